@@ -1,0 +1,34 @@
+# Packs content/ into the assets folder beside the programs.
+
+set(ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
+set(PACK_DIR ${PROJECT_SOURCE_DIR}/tools/pack)
+file(MAKE_DIRECTORY ${ASSET_DIR})
+file(GLOB pack_scripts CONFIGURE_DEPENDS ${PACK_DIR}/*.py)
+
+configure_file(${LATIN_FONT} ${ASSET_DIR}/Arial-BoldMT.ttf COPYONLY)
+configure_file(${CHINESE_FONT} ${ASSET_DIR}/Chinese-Bold.ttc COPYONLY)
+
+add_custom_target(assets ALL)
+
+# Runs tools/pack/<packer>.py whenever a file in the given folders of content/ has changed.
+function(kelvaro_pack packer)
+    if(NOT EXISTS ${PACK_DIR}/${packer}.py)
+        return()
+    endif()
+    list(TRANSFORM ARGN REPLACE ".+" "${CONTENT_DIR}/\\0/*" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
+    set(stamp ${PROJECT_BINARY_DIR}/${packer}.packed)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${PYTHON} -B ${PACK_DIR}/${packer}.py --content ${CONTENT_DIR} --out ${ASSET_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${inputs} ${pack_scripts}
+        COMMENT "Packing the ${packer}")
+    add_custom_target(pack-${packer} DEPENDS ${stamp})
+    add_dependencies(assets pack-${packer})
+endfunction()
+
+kelvaro_pack(tables tables art)
+kelvaro_pack(art art tables)
+kelvaro_pack(music music)

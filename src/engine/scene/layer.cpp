@@ -1,0 +1,11 @@
+#include "engine/scene/layer.h"
+
+#include "engine/director.h"
+
+namespace kelvaro {
+
+Layer::Layer() {
+    setContentSize(director().getWindowSize());
+}
+
+} // namespace kelvaro

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/label.h"
+
+namespace kelvaro {
+
+/// Shows a line of typed text, shrunk to stay within the field. The typing is the host's business.
+class TextField : public Label {
+public:
+    static Ref<TextField> create(float fontSize, float width) {
+        return makeRef<TextField>(fontSize, width);
+    }
+
+    TextField(float fontSize, float width) : Label("", {.size = fontSize, .maxWidth = width}) {}
+};
+
+} // namespace kelvaro
