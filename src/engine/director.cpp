@@ -26,9 +26,7 @@ Director::Director(Platform platform)
 }
 
 Director::~Director() {
-    nextScene_ = nullptr;
-    switchScene();
-    releaseRemovedNodes();
+    endScene();
     current = nullptr;
 }
 
@@ -37,6 +35,12 @@ void Director::runScene(Ref<Scene> scene) {
     if (!scene_) {
         switchScene();
     }
+}
+
+void Director::endScene() {
+    nextScene_ = nullptr;
+    switchScene();
+    releaseRemovedNodes();
 }
 
 void Director::runFrame(float elapsed) {
@@ -53,12 +57,6 @@ void Director::runFrame(float elapsed) {
         switchScene();
     }
     releaseRemovedNodes();
-}
-
-void Director::paint(Painter& painter) const {
-    if (scene_) {
-        scene_->paint(painter, {});
-    }
 }
 
 void Director::pause() {

@@ -50,12 +50,12 @@ public:
     /// when the next begins). The first scene enters at once.
     void runScene(Ref<Scene> scene);
     bool isSceneReplaced() const { return nextScene_ != nullptr; }
+    /// Ends and frees the running scene at once. Only between frames.
+    void endScene();
 
     /// Touches, actions, updates and timers. `elapsed` is the time since the last frame; the time
     /// lost in a pause or a stall is not carried.
     void runFrame(float elapsed);
-    /// Draws the running scene.
-    void paint(Painter& painter) const;
 
     /// While paused, frames do nothing.
     void pause();
