@@ -32,3 +32,13 @@ endfunction()
 kelvaro_pack(tables tables art)
 kelvaro_pack(art art tables)
 kelvaro_pack(music music)
+
+# The enum of the message table's keys.
+set(MESSAGE_IDS ${PROJECT_BINARY_DIR}/generated/message_ids.h)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/generated)
+add_custom_command(
+    OUTPUT ${MESSAGE_IDS}
+    COMMAND ${PYTHON} -B ${PACK_DIR}/message_ids.py --content ${CONTENT_DIR} --out ${MESSAGE_IDS}
+    DEPENDS ${CONTENT_DIR}/tables/message.csv ${PACK_DIR}/message_ids.py
+    COMMENT "Generating the message ids")
+add_custom_target(message-ids DEPENDS ${MESSAGE_IDS})

@@ -1,0 +1,46 @@
+#include "model/world/game_time.h"
+
+#include "data/saturate.h"
+
+#include <fmt/core.h>
+
+namespace kelvaro {
+
+void GameTime::setGameSpeed(TimeSpeed speed) {
+    timeSpeed = speed == TimeSpeed::Fast ? TimeSpeed::Fast : TimeSpeed::Normal;
+}
+
+GameTime::Season GameTime::getSeason() const {
+    const int quartersSinceDecember = getMonth() % kMonthsPerYear / 3;
+    return quartersSinceDecember == 0 ? Season::Winter : static_cast<Season>(quartersSinceDecember);
+}
+
+std::string GameTime::getTimeText() const {
+    return fmt::format("Y {:02} M {:02} W {:02}", getYear(), getMonth(), getWeek());
+}
+
+void GameTime::update(float dt) {
+    elapsed_ += dt;
+    if (elapsed_ < getGameSpeed()) {
+        return;
+    }
+    elapsed_ = 0;
+    dayCount_ = saturatingAdd(dayCount_, 1);
+    if (delegate_) {
+        reportChange(lastDay, getDay(), &GameTimeDelegate::dayChangedCallback);
+        reportChange(lastWeek, getWeek(), &GameTimeDelegate::weekChangedCallback);
+        reportChange(lastMonth, getMonth(), &GameTimeDelegate::monthChangedCallback);
+        reportChange(lastYear, getYear(), &GameTimeDelegate::yearChangedCallback);
+    }
+}
+
+void GameTime::reportChange(int& last, int now, Report report) {
+    // Noted only afterwards. The new month saves the game before the new year has been heard of,
+    // so a game loaded from that save must still hear of it.
+    if (last != now) {
+        (delegate_->*report)(last, now);
+        last = now;
+    }
+}
+
+} // namespace kelvaro
