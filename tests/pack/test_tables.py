@@ -62,6 +62,7 @@ REFUSALS: tuple[tuple[str, list[Edit]], ...] = (
     ("days must be from 1", [("develop", 1, {"days": 0})]),
     ("row 3: id 1 is already used in row 2", [("event", 2, {"id": 1})]),
     ("reward_machine 999 is not in arcadeGame.csv", [("client", 5, {"reward_machine": 999})]),
+    ("staff.csv, row 3: image nobody.png is nowhere", [("staff", 2, {"image": "nobody.png"})]),
     ("post.csv: the game needs a row for 20", [("post", 20, {})]),
     ("129 visitors and staff", [("staff", 99, {"star": 0})]),
     ("progress items", [("event", 500 + n, {"week": 1}) for n in range(100)]),
@@ -101,6 +102,7 @@ class TablesTest(unittest.TestCase):
     def setUp(self) -> None:
         self.content = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.out = self.content / "assets"
+        (self.content / "art").symlink_to(ROOT / "content" / "art")
         self.restore()
 
     def restore(self) -> None:

@@ -2,6 +2,7 @@
 
 from collections.abc import Iterable, Iterator
 from itertools import pairwise
+from pathlib import Path
 
 import table_rules as rules
 from table_layouts import TABLES, Content, ContentError, Number, Row
@@ -17,6 +18,14 @@ def check(content: Content) -> None:
     _check_combos(content)
     _check_growth(content)
     _check_job_words(content)
+
+
+def check_images(content: Content, art_dir: Path) -> None:
+    pictures = {path.name for path in art_dir.rglob("*.png")}
+    for rows in content.values():
+        for row in rows.values():
+            if "image" in row.cells and row["image"] not in pictures:
+                raise row.error(f"image {row['image']} is nowhere under art/")
 
 
 def _check_links(content: Content) -> None:

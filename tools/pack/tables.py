@@ -48,6 +48,7 @@ def read_table(table: Table, directory: Path) -> dict[int, Row]:
 def load(content_dir: Path) -> Content:
     content = {table.name: read_table(table, content_dir / "tables") for table in TABLES}
     table_checks.check(content)
+    table_checks.check_images(content, content_dir / "art")
     table_unlocks.walk(content)
     return content
 
