@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/scene/label.h"
 #include "engine/scene/layer.h"
-#include "engine/widgets/menu_item.h"
 #include "model/world/game_time.h"
+#include "shell/hud/hud_button.h"
 
 #include <array>
 #include <string_view>
@@ -68,7 +67,7 @@ public:
         BadgeCount,
     };
 
-    MenuItem* rightButton = nullptr;
+    HudButton* rightButton = nullptr;
     /// The countdowns advance only while it is set.
     bool timersRunning = false;
     /// These three take effect at the next `changeOrientation`.
@@ -130,15 +129,16 @@ protected:
 private:
     void addInfoBars();
     void addButtons();
-    void placeProgressBars();
+    void placeInvestBar();
     void advanceCountdowns(float dt);
-    void updateButtonsText();
+    /// The language may have changed while the menu bar was hidden behind a dialog.
+    void refreshNames();
 
     MenuLayerDelegate* delegate_ = nullptr;
     TopBar* topBar_ = nullptr;
     Toasts* toasts_ = nullptr;
     MenuBar* menuBar_ = nullptr;
-    MenuItem* menuButton_ = nullptr;
+    HudButton* menuButton_ = nullptr;
     Node* processLayer_ = nullptr;
     Countdown* development_ = nullptr;
     Countdown* investment_ = nullptr;

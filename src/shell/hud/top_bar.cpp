@@ -1,0 +1,75 @@
+#include "shell/hud/top_bar.h"
+
+#include "shell/hud/hud_button.h"
+#include "shell/hud/menu_layer.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr Point kClockFromDate{-100, 1.5f};
+constexpr Point kSeasonFromDate{-69, 1.5f};
+constexpr float kDegreesPerDay = 45;
+
+Sprite* hangFrom(Point top, Sprite* sprite) {
+    sprite->setAnchor(anchor::kTop);
+    sprite->setPosition(top);
+    return sprite;
+}
+
+std::string_view getSeasonImage(GameTime::Season season) {
+    switch (season) {
+    case GameTime::Season::Summer:
+        return "icon_s.png";
+    case GameTime::Season::Autumn:
+        return "icon_a.png";
+    case GameTime::Season::Winter:
+        return "icon_w.png";
+    default:
+        return "icon_spring.png";
+    }
+}
+
+} // namespace
+
+TopBar::TopBar() {
+    portraitBar_ = hangFrom({160, 430}, addChild(Sprite::create("menu.png", {262, 0, 317, 36})));
+    landscapeBar_ = hangFrom({240, 320}, addChild(Sprite::create("interface_h.png")));
+    blankBand_ = hangFrom({160, 480}, addChild(Sprite::create()));
+    blankBand_->setTextureRect({0, 0, 320, 50});
+
+    money_ = addChild(Label::create("$0", {.size = 15}), 0, MenuLayer::MoneyLabel);
+    money_->setAnchor(anchor::kRight);
+    money_->setColor(kHudText);
+    date_ = addChild(Label::create("Y 00 M 00 W 00", {.size = 14}), 0, MenuLayer::DateLabel);
+
+    clock_ = addChild(Sprite::create("clock.png"));
+    clockHand_ = addChild(Sprite::create("indicator.png"));
+    seasonIcon_ = addChild(Sprite::create());
+}
+
+void TopBar::layOut(bool isLandscape) {
+    blankBand_->setVisible(!isLandscape);
+    portraitBar_->setVisible(!isLandscape);
+    landscapeBar_->setVisible(isLandscape);
+    money_->setPosition(isLandscape ? Point{254, 305} : Point{140, 416});
+
+    const Point date = isLandscape ? Point{378, 305} : Point{258, 415};
+    date_->setPosition(date);
+    clock_->setPosition(date + kClockFromDate);
+    clockHand_->setPosition(date + kClockFromDate);
+    seasonIcon_->setPosition(date + kSeasonFromDate);
+}
+
+void TopBar::setDay(int day) {
+    const float degrees = static_cast<float>(day - 1) * kDegreesPerDay;
+    clockHand_->setRotation(degrees < 360 ? degrees : 0);
+}
+
+void TopBar::setSeason(GameTime::Season season) {
+    if (season_ != season) {
+        season_ = season;
+        seasonIcon_->setImage(getSeasonImage(season));
+    }
+}
+
+} // namespace kelvaro
