@@ -64,7 +64,8 @@ void MenuLayer::addInfoBars() {
         return addChild(makeRef<InfoBar>(fill, nameAt), 0, tag);
     };
     feverBar_ = addBar(FeverBar, Sprite::create("fever_bar_pixel.png"), kFeverNameAt);
-    developBar_ = addBar(DevelopBar, Sprite::create("menu.png", {626, 293, 1, 11}), kProgressNameAt);
+    developBar_ =
+        addBar(DevelopBar, Sprite::create("menu.png", {626, 293, 1, 11}), kProgressNameAt);
     investBar_ = addBar(InvestBar, Sprite::create("menu.png", {626, 305, 1, 11}), kProgressNameAt);
     developBar_->setVisible(false);
     investBar_->setVisible(false);
@@ -72,7 +73,8 @@ void MenuLayer::addInfoBars() {
     feverFlashSprite_ = feverBar_->addChild(Sprite::create());
     feverFlashSprite_->setPosition(kFeverNameAt);
     feverFlashSprite_->setVisible(false);
-    feverFlashSprite_->runAction(FLASH);
+    feverFlashSprite_->runAction(
+        Animation::getAnimation("fever_flash.png", {54, 18}, {.row = 1, .col = 4}, 0, 4));
 
     bottomBar_ = addChild(Sprite::create("bottom_menu_bg.png"), 0, BottomBar);
     bottomBar_->setAnchor(anchor::kBottomLeft);
