@@ -19,4 +19,9 @@ inline constexpr Color kInk{0x23, 0x1a, 0x3e};
 
 inline constexpr std::uint8_t kOpaque = 255;
 
+/// The product of two channels, in which 255 stands for 1.
+constexpr std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a * b + kOpaque / 2) / kOpaque);
+}
+
 } // namespace kelvaro
