@@ -7,6 +7,7 @@ find_package(PNG REQUIRED)
 find_package(pugixml REQUIRED)
 pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 # Debian's own Python, which sees Debian's Pillow and NumPy; another may come first on PATH.
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
