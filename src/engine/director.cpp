@@ -65,6 +65,12 @@ void Director::pause() {
     touches_.cancelAll();
 }
 
+void Director::resume() {
+    if (std::exchange(isPaused_, false)) {
+        touches_.cancelAll();
+    }
+}
+
 void Director::switchScene() {
     if (scene_) {
         keepUntilFrameEnds(scene_);

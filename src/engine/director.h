@@ -57,9 +57,9 @@ public:
     /// lost in a pause or a stall is not carried.
     void runFrame(float elapsed);
 
-    /// While paused, frames do nothing.
+    /// While paused, frames do nothing and touches are lost.
     void pause();
-    void resume() { isPaused_ = false; }
+    void resume();
     bool isPaused() const { return isPaused_; }
 
     void keepUntilFrameEnds(Node* node) { removedNodes_.emplace_back(node); }

@@ -17,8 +17,10 @@ void Label::setString(std::string_view text) {
 }
 
 void Label::setFontSize(float size) {
-    style_.size = size;
-    layOut();
+    if (size != style_.size) {
+        style_.size = size;
+        layOut();
+    }
 }
 
 void Label::layOut() {

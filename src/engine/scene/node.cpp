@@ -157,6 +157,7 @@ void Node::exitScene() {
 void Node::cleanUp() {
     stopAllActions();
     updateInterval_.reset();
+    sinceUpdate_ = 0;
     for (const Ref<Node>& child : children_) {
         child->cleanUp();
     }

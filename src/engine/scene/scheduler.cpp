@@ -33,8 +33,9 @@ void Scheduler::advance(float dt, float frameInterval) {
 void Scheduler::advanceTimer(Node& node, float dt, float frameInterval) {
     node.sinceUpdate_ += dt;
     // A timer as fast as the frames fires in each, or a frame that came early would be skipped.
+    // A slower one fires in the frame nearest to its time.
     const float interval = node.updateInterval_.value_or(0);
-    if (interval <= frameInterval || node.sinceUpdate_ >= interval) {
+    if (interval <= frameInterval || node.sinceUpdate_ + frameInterval / 2 >= interval) {
         node.update(std::exchange(node.sinceUpdate_, 0.0f));
     }
 }

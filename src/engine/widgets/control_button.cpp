@@ -12,8 +12,12 @@ bool ControlButton::isPressedAt(Point inScene) const {
 
 void ControlButton::touchEnded(const Touch& touch) {
     // The finger has hardly moved, so it counts as inside even if the button has walked on.
-    if (touch.isTap && enabled_ && isShown() && action_) {
-        action_();
+    if (!touch.isTap || !enabled_ || !isShown()) {
+        return;
+    }
+    // A copy, since the action may replace itself.
+    if (const std::function<void()> action = action_) {
+        action();
     }
 }
 
