@@ -27,10 +27,9 @@ protected:
 TEST_F(TextTest, LinesBreakByUnicodesRules) {
     // In 42 points at size 10 there is room for four Chinese characters, or seven digits.
     const std::vector<std::pair<std::string, std::vector<int>>> cases{
-        {"111 222 3333", {6, 4}},     {"1111 2222", {4, 4}},
-        {"1\n22", {1, 2}},            {"1234567890", {7, 3}},
-        {"一二三四五六", {4, 2}},     {"一二三四。五", {3, 3}},
-        {"一二三「四」", {3, 3}},     {"1234567   8", {7, 1}}};
+        {"111 222 3333", {6, 4}}, {"1111 2222", {4, 4}},    {"1\n22", {1, 2}},
+        {"1234567890", {7, 3}},   {"一二三四五六", {4, 2}}, {"一二三四。五", {3, 3}},
+        {"一二三「四」", {3, 3}}, {"1234567   8", {7, 1}}};
     for (const auto& [text, lengths] : cases) {
         EXPECT_EQ(getLineLengths(layOut(text, {.size = 10, .box = {42, 0}})), lengths) << text;
     }

@@ -166,7 +166,9 @@ TEST_F(TouchTest, TheHighlightFollowsTheFingerAndFiresOnRelease) {
 
 TEST_F(TouchTest, AnItemFiresThoughAnEarlierHandlerOfTheReleaseHidIt) {
     MenuItem* item = addItem("item", kHere);
-    addListener("a", {.priority = -200})->onEnded = [item] { item->getParent()->setVisible(false); };
+    addListener("a", {.priority = -200})->onEnded = [item] {
+        item->getParent()->setVisible(false);
+    };
     tap(kHere);
     EXPECT_EQ(log, (Log{"a began", "a ended", "item"}));
 }

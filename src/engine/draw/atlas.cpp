@@ -11,7 +11,8 @@ namespace {
 constexpr int kGreatestHeight = 4096;
 constexpr int kShelfStep = 8;
 constexpr int kChannels = 4;
-// Glyph sizes are rounded to this many steps a pixel, so that a zoom does not make endless new ones.
+// Glyph sizes are rounded to this many steps a pixel, so that a zoom does not make endless new
+// ones.
 constexpr float kSizeSteps = 4;
 // The page is sampled with hard edges. A smooth image goes onto it enlarged and interpolated,
 // which looks the same as linear filtering and needs no draw call of its own.

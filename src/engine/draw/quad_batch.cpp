@@ -131,7 +131,8 @@ void QuadBatch::drawText(const Transform& toScene, const TextLayout& text, Tint 
     const Point origin = snap(toPixels.origin);
     for (const auto& [glyph, pen] : text.glyphs) {
         if (const Atlas::GlyphSlot* slot = atlas_.findGlyph(glyph, pixelsPerEm)) {
-            // Snapped apart from the origin, so that the letters of a moving text keep their places.
+            // Snapped apart from the origin, so that the letters of a moving text keep their
+            // places.
             fromPen.origin = origin + snap(toPixels.turn(pen));
             addQuad(fromPen,
                     {slot->bearing.x, slot->bearing.y, slot->texels.width, slot->texels.height},

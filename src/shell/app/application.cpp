@@ -1,5 +1,10 @@
 #include "shell/app/application.h"
 
+#include "data/db_helper.h"
+#include "data/progression.h"
+#include "model/world/game_time.h"
+#include "shell/title/naming_bridge.h"
+
 #include <utility>
 
 namespace kelvaro {
@@ -20,6 +25,10 @@ Application::Application(Platform platform)
 Application::~Application() {
     // The screens go first: they may still use the tables and the registry as they leave.
     director_.endScene();
+    Progression::clearInstance();
+    DBHelper::clearInstance();
+    GameTime::setGameSpeed(GameTime::TimeSpeed::Normal);
+    forgetCenterName();
 }
 
 void Application::nativeInit(int width, int height) {
