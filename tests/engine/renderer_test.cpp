@@ -8,8 +8,10 @@
 #include "offscreen/offscreen_context.h"
 
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace kelvaro {
@@ -106,6 +108,25 @@ TEST_F(RendererTest, BlendsBackToFrontAndTintsOnlyTheNodeItself) {
     EXPECT_EQ(colorsAround({200, 100}), (std::vector{kBlack, kGreen, kBlack, kGreen}));
     EXPECT_EQ(colorAt({300, 479}), kInk);
     EXPECT_EQ(colorAt({299.5f, 475.5f}), kRed);
+}
+
+TEST_F(RendererTest, HonoursAnImagesAlphaAndSkipsAWhollyClearOne) {
+    const auto addRedPixel = [this](std::uint8_t alpha, Point place) {
+        const std::string name = fmt::format("{}.png", alpha);
+        const std::array<std::uint8_t, 4> pixel{255, 0, 0, alpha};
+        png_image image{
+            .version = PNG_IMAGE_VERSION, .width = 1, .height = 1, .format = PNG_FORMAT_RGBA};
+        png_image_write_to_file(&image, (assets.getPath() + '/' + name).c_str(), 0, pixel.data(), 0,
+                                nullptr);
+        add(Sprite::create(name), place, 10);
+    };
+    scene->addChild(GradientLayer::create(kBlue, kBlue));
+    addRedPixel(51, {50, 50});
+    addRedPixel(0, {100, 50});
+    draw();
+
+    EXPECT_EQ(colorAt({50, 50}), (Color{51, 0, 204}));
+    EXPECT_EQ(renderer.getStatistics().quads, 2);
 }
 
 TEST_F(RendererTest, ClipsToTheDesignAreaBetweenDarkBorders) {

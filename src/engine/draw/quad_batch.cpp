@@ -95,7 +95,7 @@ void QuadBatch::collect(std::initializer_list<const Node*> roots) {
 void QuadBatch::drawImage(const Transform& toScene, const Rect& target, const Texture& texture,
                           const Rect& source, Tint tint) {
     const Transform toPixels = sceneToPixels_ * toScene;
-    if (!isInView(toPixels.apply(target))) {
+    if (texture.isClear() || !isInView(toPixels.apply(target))) {
         return;
     }
     // Beyond the image's bounds lie other pictures.

@@ -28,6 +28,9 @@ Ref<Texture> Texture::decode(std::string name, std::string_view png) {
     if (png_image_finish_read(&image, nullptr, texture->pixels_.data(), 0, nullptr) == 0) {
         return nullptr;
     }
+    for (std::size_t alpha = 3; alpha < texture->pixels_.size() && texture->clear_; alpha += 4) {
+        texture->clear_ = texture->pixels_[alpha] == 0;
+    }
     return texture;
 }
 

@@ -22,6 +22,8 @@ public:
     Rect getBounds() const;
     /// Red, green, blue and straight alpha, row by row from the top.
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
+    /// Wholly transparent, as an image that only catches touches is.
+    bool isClear() const { return clear_; }
 
     /// Images are pixel art and drawn with hard edges, unless they ask to be smoothed.
     void setSmooth(bool smooth) { smooth_ = smooth; }
@@ -32,6 +34,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    bool clear_ = true;
     bool smooth_ = false;
 };
 
