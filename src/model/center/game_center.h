@@ -186,7 +186,6 @@ private:
     void discard(CenterObject& object);
     void listEntryCells();
     void addLevelUpMarker(Game& machine);
-    void addUpperLayer(Stair& escalator);
 
     void addGameComboToGame(Game& machine);
     /// Makes the floor's combos those that its machines form, and reports none.
@@ -194,6 +193,8 @@ private:
 
     void drawTopFloorSide(bool isStair);
     void drawShellAround(const CenterGrid& cell);
+    void addUpperLayer(Stair& stair);
+    void removeUpperLayer(Stair& stair);
 
     void restore(const GameCenterSaveData& record);
     void restoreObjects(const GameCenterSaveData& record);

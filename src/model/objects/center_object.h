@@ -17,14 +17,13 @@ inline constexpr float kFloorHeight = 48;
 /// the middle of its leftmost cell.
 class CenterObject : public Node {
 public:
-    /// The values are the kind codes of the save file.
-    enum class Kind { Hallway = 2, Game = 3, Stair = 4, Entry = 5, Bridge = 11, Tool = 12 };
+    using Kind = ObjectKind;
 
     virtual Kind getKind() const = 0;
     virtual CenterObjectSaveData getDataStruct() const;
 
     /// In the current language.
-    const std::string& getName() const;
+    std::string getName() const;
     /// Where a walker stands to use the object.
     Point getStandPoint() const { return getPosition() + Point{0, -13}; }
     /// False in the catalogue, and after a removal while a walker still has it as a target.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/db_helper.h"
 #include "data/game_combo.h"
-#include "data/table_records.h"
 #include "model/objects/center_object.h"
 
 #include <vector>

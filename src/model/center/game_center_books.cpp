@@ -1,0 +1,95 @@
+#include "model/center/game_center.h"
+
+#include "data/saturate.h"
+
+#include <algorithm>
+
+namespace kelvaro {
+
+void GameCenter::setStarLevel(StarLevel level) {
+    starLevel_ = level;
+    if (delegate_) {
+        delegate_->centerLevelUpdatedCallback(level);
+    }
+}
+
+void GameCenter::setIsOpen(bool open) {
+    isOpen_ = open;
+    for (Game* machine : games) {
+        if (open) {
+            machine->playsLeft = machine->maxPlays;
+            machine->open();
+        } else if (machine->state != Game::State::Closed) {
+            machine->close();
+        }
+    }
+}
+
+void GameCenter::addMoney(int amount, bool counted) {
+    if (counted && amount < 0) {
+        monthlyExpenses_ = saturatingSubtract(monthlyExpenses_, amount);
+    } else if (counted) {
+        monthlySales_ = saturatingAdd(monthlySales_, amount);
+    }
+    money_ = std::min(saturatingAdd(money_, amount), kMostMoney);
+    if (money_ <= 0 && delegate_) {
+        delegate_->centerMoneyLowerOrEqualZeroCallback();
+    }
+}
+
+int GameCenter::getTotalMaintainCost() const {
+    int total = 0;
+    for (const Game* machine : games) {
+        total = saturatingAdd(total, machine->getCurrentMaintain());
+    }
+    return total;
+}
+
+void GameCenter::deductMaintainCost() {
+    addMoney(-getTotalMaintainCost(), true);
+}
+
+void GameCenter::setHighIncome(int income) {
+    highIncome_ = std::max(highIncome_, income);
+}
+
+void GameCenter::setHighExpense(int expense) {
+    highExpense_ = std::max(highExpense_, expense);
+}
+
+void GameCenter::setHighProfit(int profit) {
+    highProfit_ = std::max(highProfit_, profit);
+}
+
+void GameCenter::saveProfitToReport(int amount, int year, int month) {
+    AnnualReport& report = *reports.back();
+    report.year = year;
+    if (month >= 1 && month <= std::ssize(report.profits)) {
+        report.profits[month - 1] = amount;
+    }
+}
+
+void GameCenter::addNewReport() {
+    reports = {reports.back(), AnnualReport::create()};
+}
+
+void GameCenter::addFever(int amount) {
+    if (amount < 0 || !isFever_) {
+        fever_ = saturatingAdd(fever_, amount);
+    }
+}
+
+void GameCenter::checkFever() {
+    if (!delegate_) {
+        return;
+    }
+    if (fever_ < kFullFever) {
+        delegate_->feverNotFullCallback();
+        return;
+    }
+    isFever_ = true;
+    delegate_->feverFullCallback();
+    fever_ = kFullFever;
+}
+
+} // namespace kelvaro
