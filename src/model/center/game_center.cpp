@@ -29,9 +29,9 @@ GameCenter::GameCenter(int rowCount, int colCount)
     cellLayer->setPosition(kCellLayerOffset);
     for (int i = 0; i < rows * cols; ++i) {
         CenterGrid* cell = cellLayer->addChild(CenterGrid::create(i / cols, i % cols));
+        cells.emplace_back(cell);
         cell->setPosition(getGridPosition(cell->row, cell->col));
         cell->setDelegate(this);
-        cells.emplace_back(cell);
     }
 }
 
