@@ -68,6 +68,8 @@ public:
     int getStaffCount() const;
     Client* findClient(int id) const;
     Staff* findStaff(int id) const;
+    /// The game's own staff member, else one carried over from a finished game, else a fresh one.
+    Ref<Staff> findOrMakeStaff(int id) const;
     /// The first staff member whose rows lie within `low` to `high`.
     Staff* findStaffByLevels(int low, int high) const;
     Staff* findStaffInLevel(int row) const;
@@ -75,15 +77,23 @@ public:
     void deductStaffSalary();
 
 private:
+    Person* findPerson(ItemType kind, int id) const;
     void restore(const PersonSaveData& save);
     void enrol(Person& person);
+    void sendToDoor(Person& person);
     void admit(Client& client);
+    /// For good, also one who is here for a single stay.
     Client* addClient(int id);
     void addStaff(int id, int low, int high);
+    void reportNewFan(Client* fan);
 
     void updateOpeningArrivals(float dt);
+    void welcomeFirstClient();
+    /// Admits the visitor unless it is here already; returns the one who is here.
     Client* welcome(Client& client);
-    void updateDepth(Person& person) const;
+    /// False when the person has left for good.
+    bool updatePerson(Person& person, float dt);
+    int getDepth(const Person& person) const;
 
     GameCenter* center_ = nullptr;
     Ref<Progression> progression_;

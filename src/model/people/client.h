@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/db_helper.h"
 #include "data/object_type.h"
-#include "data/table_records.h"
 #include "model/people/person.h"
 
 #include <array>
@@ -22,8 +22,8 @@ public:
     bool init(const ClientDBValue* record, GameCenter* center, const PersonSaveData* save);
 
     /// In the current language.
-    const std::string& getJobTitle() const;
-    const std::string& getDescription() const;
+    std::string getJobTitle() const;
+    std::string getDescription() const;
     ObjectType* getLike1() const { return likes_[0].genre; }
     ObjectType* getLike2() const { return likes_[1].genre; }
     ObjectType* getLike3() const { return likes_[2].genre; }
@@ -65,6 +65,8 @@ protected:
     void dropTargets() override;
 
 private:
+    static constexpr std::string_view kCoinImage = "coin.png";
+
     struct Like {
         Ref<ObjectType> genre;
         /// What can make a fan: a genre, or a special visitor's machine type.
@@ -79,12 +81,13 @@ private:
     int getWeight(const Game& game, int floorWeight, Grid from) const;
 
     bool mustWaitAt(Game& game);
-    bool isPlayable(const Game& game) const;
+    static bool isPlayable(const Game& game);
     void startPlaying(const Game& game);
     void finishPlaying(Game* game);
     void payFor(Game& game);
     void enjoy(const Game& game);
     void showMood();
+    void showEffect(std::string_view image, Action motion);
     void stepAwayFrom(Game* game);
 
     std::array<Like, 3> likes_;

@@ -13,6 +13,7 @@ class AIManager;
 class CenterObject;
 class ControlButton;
 class Entry;
+class Game;
 class GameCenter;
 class Person;
 class Stair;
@@ -41,19 +42,19 @@ public:
     static constexpr Rect kStandingFrame{38, 0, 19, 32};
 
     /// Whether someone may stand there. A stair in an edge column is boarded just beyond the grid.
-    static bool isOnGrid(Point position, int rows, int cols);
+    static bool isOnGrid(Point position);
 
     /// In the current language.
-    const std::string& getName() const;
+    std::string getName() const;
     Gender getGender() const { return gender_; }
     State getState() const { return state_; }
+    bool isInside() const { return state_ >= State::Walking && state_ <= State::AtTarget; }
     /// The places still to visit, the current one first.
     const std::vector<Ref<CenterObject>>& getTargets() const { return targets_; }
     /// The cell under the person, or the nearest one.
     Grid getCell() const;
 
-    GameCenter* getGameCenter() const { return center_; }
-    /// Neither is owned. With none, the person lets go of everything in the center.
+    /// Neither is owned. With no center, the person lets go of everything in the center.
     void setHome(GameCenter* center, AIManager* manager);
     PersonDelegate* getDelegate() const { return delegate_; }
     /// Null is ignored.
@@ -93,6 +94,8 @@ protected:
     virtual void dropTargets();
 
     CenterObject* getTarget() const;
+    /// Null when the first target is no machine.
+    Game* getTargetGame() const;
     void startWalking();
     void setAnimation(State state);
     void hideEffect();
@@ -114,6 +117,7 @@ private:
     void updateWalking();
     void updateAtTarget(float dt);
     void updateAway(float dt);
+    static float getAwayTime();
     bool isShutOut() const;
     void inEntryToWalk();
     Entry* checkIsInEntry(bool near) const;

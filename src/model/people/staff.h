@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/table_records.h"
+#include "data/db_helper.h"
 #include "model/people/person.h"
 
 #include <array>
@@ -20,11 +20,15 @@ protected:
     ~StaffDelegate() = default;
 };
 
+/// Ability by ability, without overflow.
+Abilities addAbilities(const Abilities& a, const Abilities& b);
+
 /// A staff member. In charge of a pair of floors, it refills their machines and gains levels by it.
 class Staff : public Person {
 public:
     static constexpr int kNotPlaced = -1;
     static constexpr int kTrackCount = 4;
+    static constexpr int kPostTypeCount = 8;
     static constexpr int kTopLevel = 5;
 
     /// Each gives nothing without a record, or for a post or a career that cannot be. The center
@@ -44,11 +48,14 @@ public:
     bool init(const StaffDBValue* record, GameCenter* center, const PersonSaveData& save);
     bool init(const StaffDBValue* record, GameCenter* center, const StaffAbilityData& carried);
 
+    /// Whether a staff member can hold that post, with those levels behind it.
+    static bool isPossibleCareer(int postId, const CareerLevels& career);
     /// 1 to 4 for the career tracks, 5 to 8 for the special posts, 0 for no post.
     static int getPostType(int postId);
     /// The next post of the same track, or -1.
     static int getNextPostId(int postId);
 
+    const Abilities& getAbilities() const { return abilities_; }
     int getDevelop() const { return abilities_.develop; }
     int getCreative() const { return abilities_.creative; }
     int getEffective() const { return abilities_.effective; }
@@ -78,7 +85,7 @@ public:
     int lowerLevel = kNotPlaced;
     int upperLevel = kNotPlaced;
     /// By post type - 1; the job grid's to fill.
-    std::array<bool, 8> jobChangeAvailable{};
+    std::array<bool, kPostTypeCount> jobChangeAvailable{};
 
 protected:
     void findTargets() override;
@@ -87,14 +94,16 @@ protected:
     bool keepsOpeningHours() const override { return false; }
 
 private:
+    void describe(const StaffDBValue& record, GameCenter* center);
+    bool takeUp(const Abilities& abilities, int postId, const CareerLevels& career);
     void setPost(const PostDBValue* post);
     Hallway* pickFloorTile() const;
     void showTools();
     void refill(Game& game);
 
     Abilities abilities_;
-    Career career_;
-    const PostDBValue* post_ = nullptr;
+    CareerLevels career_;
+    Ref<const PostDBValue> post_;
     int salary_ = 0;
 };
 

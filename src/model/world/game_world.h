@@ -31,6 +31,8 @@ public:
     static Ref<GameWorld> create(const GameWorldData& record) {
         return makeInitialized<GameWorld>(record);
     }
+
+    GameWorld();
     void init(SaveSlot slot);
     void init(const GameWorldData& record);
 
