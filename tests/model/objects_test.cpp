@@ -1,4 +1,7 @@
 #include "model/center_fixture.h"
+#include "model/people/client.h"
+
+#include <filesystem>
 
 namespace kelvaro {
 namespace {
@@ -102,6 +105,29 @@ TEST_F(Objects, TurningAStairMirrorsItsPictureAndItsBoardingPoints) {
     EXPECT_EQ(escalator->getUpOffset(), (Point{-10, 46}));
     EXPECT_EQ(escalator->getDownOffset(), (Point{10, 4}));
     EXPECT_EQ(escalator->getSpeed(), stair()->getSpeed() * 2);
+}
+
+TEST_F(Objects, ANewStairShowsItsWholePicture) {
+    std::filesystem::copy_file(KELVARO_ASSET_DIR "/srair_lv1.png",
+                               std::filesystem::path(assets.getPath()) / "stair.png");
+    EXPECT_GT(stair()->picture->getContentSize().height, kFloorHeight);
+}
+
+TEST_F(Objects, AMachineKeepsNoVisitorAliveOnceItOrItsCenterIsGone) {
+    const Ref<Client> visitor = Client::create(ClientDBValue::create({}), nullptr);
+    const Ref<Game> removed = put(machine(Pinball), 2, 5);
+    const Ref<Game> standing = put(machine(Racer), 2, 6);
+    removed->addClientToQueue(visitor);
+    standing->addClientToQueue(visitor);
+    EXPECT_EQ(removed->indexClientQueue(visitor), 0);
+
+    center->removeCenterObject(2, 5, false);
+    removed->addClientToQueue(visitor);
+    EXPECT_EQ(removed->indexClientQueue(visitor), -1);
+
+    use(GameCenter::create());
+    run(0.1f);
+    EXPECT_EQ(visitor->getRefCount(), 1);
 }
 
 } // namespace
