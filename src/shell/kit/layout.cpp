@@ -56,13 +56,6 @@ void setCaption(MenuItem& button, std::string_view text) {
     }
 }
 
-Ref<Node> createCursorArrow(Point swing) {
-    Ref<Node> cursor = Node::create();
-    addSprite(*cursor, {.image = "arrow_4.png"})
-        ->runAction(Action().moveBy(0.5f, swing).moveBy(0.5f, swing * -1).repeatForever());
-    return cursor;
-}
-
 Point ReversePointMake(float x, float y) {
     return {x, Utils::winH() - y};
 }

@@ -77,8 +77,6 @@ Sprite* addSprite(Node& parent, const SpritePlan& plan);
 MenuItem* addButton(Menu& menu, const ButtonPlan& plan);
 /// Rewrites the caption on each of the button's pictures.
 void setCaption(MenuItem& button, std::string_view text);
-/// A node that holds the pointing arrow, which bobs by `swing` and back once a second.
-Ref<Node> createCursorArrow(Point swing);
 
 /// From a dialog's artwork, y downward, to its content layer.
 constexpr Point artwork(float x, float y) {
