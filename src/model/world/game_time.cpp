@@ -35,8 +35,6 @@ void GameTime::update(float dt) {
 }
 
 void GameTime::reportChange(int& last, int now, Report report) {
-    // Noted only afterwards. The new month saves the game before the new year has been heard of,
-    // so a game loaded from that save must still hear of it.
     if (last != now) {
         (delegate_->*report)(last, now);
         last = now;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "harness/player.h"
+#include "support/game_fixture.h"
+
+namespace kelvaro {
+
+/// A test that begins on the play screen. State is set up through the model; what is under test is
+/// done by touch, through `player()`.
+class PlayFixture : public GameFixture {
+protected:
+    /// A new game in the first slot, with the introduction read and the center open and running.
+    void startGame(const std::string& language = "en");
+    /// Quits, and continues the first slot's save in a fresh run of the game.
+    void loadGame(SaveType type = SaveType::Manual);
+    /// Marks every first-use hint and one-time notice as seen.
+    void skipHints();
+    /// Runs the game for so many days of its calendar, closing whatever opens.
+    void playDays(int days);
+    /// Sets the calendar to the day before that date, and runs until the date has been reported.
+    void goToDate(int year, int month, int week, int day);
+
+    Player player() { return Player(game()); }
+    static CenterScene& screen() { return Player::getPlayScreen(); }
+    static GameWorld& world() { return *screen().gameWorld; }
+    static GameCenter& center() { return *world().gameCenter; }
+    static AIManager& people() { return *world().aiManager; }
+    static Progression& progression() { return *world().progression; }
+
+private:
+    void enterPlayScreen(SaveType type, bool isNew);
+
+    std::string language_ = "en";
+};
+
+} // namespace kelvaro
