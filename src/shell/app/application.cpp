@@ -3,6 +3,7 @@
 #include "data/db_helper.h"
 #include "data/progression.h"
 #include "model/world/game_time.h"
+#include "shell/title/cover_scene.h"
 #include "shell/title/naming_bridge.h"
 
 #include <utility>
@@ -52,7 +53,7 @@ void Application::resizeSurface(int width, int height) {
 void Application::didFinishLaunching() {
     director_.setDesignSize(kPortrait);
     director_.setFrameInterval(kFrameInterval);
-    director_.runScene(Scene::create());
+    director_.runScene(CreateScene<CoverScene>());
 }
 
 void Application::runFrame(float elapsed) {
