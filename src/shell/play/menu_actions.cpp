@@ -2,6 +2,7 @@
 
 #include "engine/director.h"
 
+#include "shell/title/cover_scene.h"
 #include <iterator>
 
 namespace kelvaro {
@@ -110,7 +111,7 @@ void CenterScene::askToReturnToTitle() {
 }
 
 void CenterScene::returnToTitle() {
-    director().runScene(Scene::create());
+    director().runScene(CreateScene<CoverScene>());
 }
 
 } // namespace kelvaro
