@@ -18,7 +18,8 @@ public:
 
 class RemoveConflictDialogLayerDelegate : public virtual DialogLayerDelegate {
 public:
-    virtual void removeObjectCallback(CenterObject* object, GameCenter::RemoveChoice which) = 0;
+    virtual void removeObjectCallback(DialogLayer* chooser, CenterObject* object,
+                                      GameCenter::RemoveChoice which) = 0;
 };
 
 class ArcadeLevelUpDialogLayerDelegate : public virtual DialogLayerDelegate {

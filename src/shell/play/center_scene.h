@@ -15,6 +15,7 @@
 
 namespace kelvaro {
 
+class BuildPreview;
 class FeverRibbon;
 
 /// The play screen: one running game under the sky and the heads-up display. It answers the model,
@@ -185,14 +186,27 @@ private:
     void openBuild();
     void buildDialogLayerBuildArcadeCallback(DialogLayer* catalog, CenterObject* object) override;
     void menuGridSelected2Callback(CenterGrid* cell) override;
-    void removeObjectCallback(CenterObject* object, GameCenter::RemoveChoice which) override;
+    void removeObjectCallback(DialogLayer* chooser, CenterObject* object,
+                              GameCenter::RemoveChoice which) override;
     /// The back button, the button that turns a stair, and panning.
     void showBuildControls();
     void moveBuildPreview(const CenterGrid& cell);
+    void removeBuildPreview();
     void turnStair();
     void leaveBuildMode();
+    void buildOn(const CenterGrid& cell);
+    /// What to tell the player when the money is short or the floor has its fill of stairs.
+    std::optional<Text> findObjectionToBuilding(int row) const;
+    /// All that a new object brings: badges, goals, fever, a special visitor, a hint.
+    void recordBuilt(const CenterObject& object);
+    void removeFrom(const CenterGrid& cell);
+    void pickMachineUp(const CenterGrid& cell);
+    void putMachineDown(const CenterGrid& cell);
+    void chargeForBuildAction();
 
     // dialogs/construction/handlers/machines.cpp
+    /// Opens its level-up when one is due, or else its card.
+    void inspectMachine(Game& machine);
     void selectedGameLevelUpCallback(DialogLayer* dialog, Game* game) override;
     void openMachineList();
     void openComboBook();
@@ -230,7 +244,7 @@ private:
     // Build mode.
     Ref<CenterObject> placingObject_;
     Ref<Game> movingGame_;
-    Node* buildPreview_ = nullptr;
+    BuildPreview* buildPreview_ = nullptr;
 
     // The running projects.
     Ref<Game> developGame_;
