@@ -204,7 +204,7 @@ TEST_F(TitleTest, AnEmptyNameIsRefused) {
     EXPECT_THAT(game().getJava().calls, testing::IsEmpty());
 }
 
-TEST_F(TitleTest, ANamedCenterOpensInTheChosenSlot) {
+TEST_F(TitleTest, ANamedCenterIsSavedInItsSlotAndContinuedFromTheTitle) {
     openSlots();
     tapButton(DialogLayer::NEXT);
     tapButton(ManualCard);
@@ -219,10 +219,26 @@ TEST_F(TitleTest, ANamedCenterOpensInTheChosenSlot) {
         tapButton(DialogLayer::CONFIRM);
     }
     tapButton(MenuLayer::MenuButton);
+    tapButton(MenuLayer::System);
     tapButton(MenuLayer::RightButton);
-    const auto header = SaveFile(SaveSlot::Second, SaveType::Manual).readHeader();
-    ASSERT_TRUE(header);
-    EXPECT_EQ(header->name.str(), "Pixel Pit");
+    tapButton(DialogLayer::CONFIRM);
+
+    // The sub-menu that was open during the save must not use up this press.
+    tapButton(MenuLayer::MenuButton);
+    tapButton(MenuLayer::System);
+    tapButton(MenuLayer::BackToTitle);
+    tapButton(DialogLayer::CONFIRM);
+
+    openSlots();
+    EXPECT_EQ(game().getMusic().track, "1.mp3");
+    EXPECT_FALSE(isTextShown("Pixel Pit"));
+    tapButton(DialogLayer::NEXT);
+    EXPECT_TRUE(isTextShown("Pixel Pit"));
+    tapButton(ManualCard);
+    tapButton(ContinueOption);
+    game().wait(2.2);
+    EXPECT_TRUE(findTop<MenuLayer>());
+    EXPECT_FALSE(findTop<MessageDialogLayer>());
 }
 
 TEST_F(TitleTest, ADamagedSaveIsToldAndLeadsBackWithNoFileChanged) {
