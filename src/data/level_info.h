@@ -16,6 +16,9 @@ public:
     Staff* getStaff() const { return staff_; }
     void setStaff(Ref<Staff> staff) { staff_ = std::move(staff); }
 
+    int lowerRow() const { return lowerFloor + 1; }
+    int upperRow() const { return upperFloor + 1; }
+
     /// Floor numbers, which are one less than rows: -1 and 0 are the basements.
     int lowerFloor = 0;
     int upperFloor = 0;

@@ -63,6 +63,12 @@ void StaffInfoDialogLayer::setData(std::vector<Ref<Staff>> staffList) {
     pager_.setCount(static_cast<int>(staffList_.size()));
 }
 
+void StaffInfoDialogLayer::showOnly(Staff* staff) {
+    setData({staff});
+    isShowPageCount = false;
+    showData();
+}
+
 Staff* StaffInfoDialogLayer::getShownStaff() const {
     return staffList_.empty() ? nullptr : staffList_[pager_.getPage()].get();
 }

@@ -27,6 +27,8 @@ public:
     void init(const Abilities& increments);
 
     void setData(std::vector<Ref<Staff>> staffList);
+    /// Does all that for one staff member, with no page count.
+    void showOnly(Staff* staff);
     bool leadsBackToPlay() const override { return true; }
 
     bool isShowPageCount = true;

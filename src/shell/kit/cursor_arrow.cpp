@@ -4,10 +4,10 @@
 
 namespace kelvaro {
 
-Ref<Node> createCursorArrow() {
+Ref<Node> createCursorArrow(Point bob) {
     Ref<Node> cursor = Node::create();
     cursor->addChild(Sprite::create("arrow_4.png"))
-        ->runAction(Action().moveBy(0.5f, {5, 0}).moveBy(0.5f, {-5, 0}).repeatForever());
+        ->runAction(Action().moveBy(0.5f, bob).moveBy(0.5f, Point{} - bob).repeatForever());
     return cursor;
 }
 

@@ -8,6 +8,6 @@ namespace kelvaro {
 inline constexpr TouchHandling kCursorTouches{.priority = -256};
 
 /// The bobbing arrow that marks the item under the finger.
-Ref<Node> createCursorArrow();
+Ref<Node> createCursorArrow(Point bob = {5, 0});
 
 } // namespace kelvaro

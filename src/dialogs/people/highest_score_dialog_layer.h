@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/kit/dialog_layer.h"
+
+namespace kelvaro {
+
+/// The high-score card: the best finished game.
+class HighestScoreDialogLayer : public DialogLayer {
+public:
+    void init();
+};
+
+} // namespace kelvaro
