@@ -19,7 +19,8 @@ float getBarHeight(int amount, int max) {
     if (max == 0) {
         return 0;
     }
-    return kFullHeight * std::min(1.0f, std::abs(static_cast<float>(amount)) / static_cast<float>(max));
+    return kFullHeight *
+           std::min(1.0f, std::abs(static_cast<float>(amount)) / static_cast<float>(max));
 }
 
 } // namespace
@@ -47,7 +48,8 @@ void ChartDialogLayer::addBars() {
     for (std::size_t month = 0; month < kMonthCount; ++month) {
         const float x = -91 + kBarSpacing * static_cast<float>(month);
         bars_[month] = addSprite({.at = {x, -61}, .anchor = {0.5f, 0}});
-        addLabel({.text = kMonthNames[month], .size = 9, .at = {x, -70}, .maxWidth = kBarSpacing - 2});
+        addLabel(
+            {.text = kMonthNames[month], .size = 9, .at = {x, -70}, .maxWidth = kBarSpacing - 2});
     }
 }
 

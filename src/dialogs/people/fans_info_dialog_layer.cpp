@@ -8,13 +8,24 @@ namespace kelvaro {
 
 void FansInfoDialogLayer::init(const Client& fan) {
     VisitorCardLayer::init(Msg::FanCard, fan);
-    addLabel({.text = fan.getName(), .size = 20, .at = artwork(173, 102), .anchor = anchor::kLeft, .maxWidth = 105});
-    addLabel({.text = fan.getJobTitle(), .color = kValueBlue, .at = artwork(173, 122), .anchor = anchor::kLeft, .maxWidth = 105});
+    addLabel({.text = fan.getName(),
+              .size = 20,
+              .at = artwork(173, 102),
+              .anchor = anchor::kLeft,
+              .maxWidth = 105});
+    addLabel({.text = fan.getJobTitle(),
+              .color = kValueBlue,
+              .at = artwork(173, 122),
+              .anchor = anchor::kLeft,
+              .maxWidth = 105});
 
     constexpr Point kVisitsPlace = artwork(324, 118);
     addSprite({.image = "box_8521.png", .at = kVisitsPlace});
     addLabel({.text = Msg::FanVisits, .at = artwork(324, 98), .maxWidth = 84});
-    addLabel({.text = std::to_string(fan.visits), .color = kValueBlue, .at = kVisitsPlace, .maxWidth = 80});
+    addLabel({.text = std::to_string(fan.visits),
+              .color = kValueBlue,
+              .at = kVisitsPlace,
+              .maxWidth = 80});
 
     addLabel({.text = Msg::FanFavorites, .at = artwork(171, 152), .maxWidth = 100});
     int rank = 1;

@@ -14,7 +14,9 @@ void HighestScoreDialogLayer::init() {
 
     const std::optional<HighScoreRecord> stored = Utils::loadHighestRecord();
     const HighScoreRecord record = stored.value_or(HighScoreRecord{});
-    const auto ifStored = [&stored](std::string text) { return stored ? Text(std::move(text)) : Text(Msg::NoValue); };
+    const auto ifStored = [&stored](std::string text) {
+        return stored ? Text(std::move(text)) : Text(Msg::NoValue);
+    };
 
     addSprite({.image = "game_center.png", .at = {-80, 60}});
     addLabel({.text = ifStored(std::string(record.name.str())), .at = {0, 60}, .maxWidth = 120});

@@ -1,7 +1,7 @@
 #include "dialogs/people/monthly_dialog_layer.h"
 
 #include "model/world/game_time.h"
-#include "shell/kit/season_icon.h"
+#include "shell/kit/season_image.h"
 
 namespace kelvaro {
 namespace {
@@ -13,7 +13,7 @@ constexpr Color kExpensesGrey{56, 63, 55};
 void MonthlyDialogLayer::init(const GameTime& time, int sales, int expenses, int profit) {
     DialogLayer::init(Frame::Small);
     showOnlyButtons({CONFIRM});
-    addSprite({.image = getSeasonIcon(time.getSeason()), .at = artwork(163, 117)});
+    addSprite({.image = getSeasonImage(time.getSeason()), .at = artwork(163, 117)});
     addLabel({.text = time.getTimeText(), .color = kWhite, .at = artwork(254, 117)});
     addRow(Msg::Sales, sales, kValueBlue, 151, 0.1f);
     addRow(Msg::Expenses, expenses, kExpensesGrey, 174, 1.1f);
@@ -22,8 +22,15 @@ void MonthlyDialogLayer::init(const GameTime& time, int sales, int expenses, int
 
 void MonthlyDialogLayer::addRow(Msg caption, int amount, Color color, float y, float delay) {
     Node* row = getContent().addChild(Node::create());
-    kelvaro::addLabel(*row, {.text = Language::load(caption) + ":", .at = artwork(155, y), .anchor = anchor::kLeft, .maxWidth = 82});
-    kelvaro::addLabel(*row, {.text = Utils::getFormatMoneyStr(amount), .color = color, .at = artwork(337, y), .anchor = anchor::kRight, .maxWidth = 98});
+    kelvaro::addLabel(*row, {.text = Language::load(caption) + ":",
+                             .at = artwork(155, y),
+                             .anchor = anchor::kLeft,
+                             .maxWidth = 82});
+    kelvaro::addLabel(*row, {.text = Utils::getFormatMoneyStr(amount),
+                             .color = color,
+                             .at = artwork(337, y),
+                             .anchor = anchor::kRight,
+                             .maxWidth = 98});
     row->setVisible(false);
     runAction(Action().delay(delay).call([row] { row->setVisible(true); }));
 }

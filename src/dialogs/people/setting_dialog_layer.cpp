@@ -43,10 +43,12 @@ void SettingDialogLayer::init() {
               [] { GameTime::setGameSpeed(GameTime::TimeSpeed::Fast); });
 
     addRow(Msg::MusicSetting, Msg::MusicDescription, kMusicY);
-    addSlider(MUSIC_SLIDER, kMusicY, GameSetting::getBgmLevel(), Msg::MusicDescription, setMusicValue);
+    addSlider(MUSIC_SLIDER, kMusicY, GameSetting::getBgmLevel(), Msg::MusicDescription,
+              setMusicValue);
 
     addRow(Msg::SoundSetting, Msg::SoundDescription, kSoundY);
-    addSlider(SOUND_SLIDER, kSoundY, GameSetting::getSoundLevel(), Msg::SoundDescription, setSoundValue);
+    addSlider(SOUND_SLIDER, kSoundY, GameSetting::getSoundLevel(), Msg::SoundDescription,
+              setSoundValue);
 
     addRow(Msg::LanguageSetting, Msg::LanguageDescription, kLanguageY);
     addOption(ENGLISH, "English", artwork(240, kLanguageY), Msg::LanguageDescription,
@@ -61,7 +63,8 @@ void SettingDialogLayer::addRow(Msg caption, Msg description, float y) {
     addSprite({.image = "blug_bg2.png", .at = artwork(243, y)});
     const Ref<Sprite> plate = Sprite::create("stub_set.png");
     captions_.emplace_back(
-        kelvaro::addLabel(*plate, {.at = {5, 15}, .anchor = anchor::kLeft, .maxWidth = 76}), caption);
+        kelvaro::addLabel(*plate, {.at = {5, 15}, .anchor = anchor::kLeft, .maxWidth = 76}),
+        caption);
     const auto explain = [this, description](MenuItem&) { showSettings(description); };
     menu_->addChild(MenuItem::create(plate, nullptr, explain))->setPosition(artwork(164, y));
 }
@@ -82,19 +85,28 @@ void SettingDialogLayer::addOption(CONTROL tag, const char* text, Point at, Msg 
 
 void SettingDialogLayer::addSlider(CONTROL tag, float y, float value, Msg description,
                                    void (*apply)(float)) {
-    addLabel({.text = "Min", .size = 10, .color = kWhite, .at = artwork(216, y - 12), .anchor = anchor::kLeft});
-    addLabel({.text = "Max", .size = 10, .color = kWhite, .at = artwork(352, y - 12), .anchor = anchor::kRight});
-    const Ref<Slider> slider = Slider::create({.track = Sprite::create("menu.png", kTrackRect),
-                                               .progress = Sprite::create("menu.png", kTrackRect),
-                                               .thumb = Sprite::create("menu.png", kThumbRect),
-                                               .range = {-0.1f, 1.1f},
-                                               .allowed = {0, 1},
-                                               .value = value,
-                                               .touchPriority = kSliderPriority,
-                                               .valueChanged = [this, description, apply](Slider& sender) {
-                                                   apply(sender.getValue());
-                                                   showSettings(description);
-                                               }});
+    addLabel({.text = "Min",
+              .size = 10,
+              .color = kWhite,
+              .at = artwork(216, y - 12),
+              .anchor = anchor::kLeft});
+    addLabel({.text = "Max",
+              .size = 10,
+              .color = kWhite,
+              .at = artwork(352, y - 12),
+              .anchor = anchor::kRight});
+    const Ref<Slider> slider =
+        Slider::create({.track = Sprite::create("menu.png", kTrackRect),
+                        .progress = Sprite::create("menu.png", kTrackRect),
+                        .thumb = Sprite::create("menu.png", kThumbRect),
+                        .range = {-0.1f, 1.1f},
+                        .allowed = {0, 1},
+                        .value = value,
+                        .touchPriority = kSliderPriority,
+                        .valueChanged = [this, description, apply](Slider& sender) {
+                            apply(sender.getValue());
+                            showSettings(description);
+                        }});
     getContent().addChild(slider, 1, tag)->setPosition(artwork(279, y + 2));
 }
 

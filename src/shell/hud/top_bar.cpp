@@ -2,6 +2,7 @@
 
 #include "shell/hud/hud_button.h"
 #include "shell/hud/menu_layer.h"
+#include "shell/kit/season_image.h"
 
 namespace kelvaro {
 namespace {
@@ -14,19 +15,6 @@ Sprite* hangFrom(Point top, Sprite* sprite) {
     sprite->setAnchor(anchor::kTop);
     sprite->setPosition(top);
     return sprite;
-}
-
-std::string_view getSeasonImage(GameTime::Season season) {
-    switch (season) {
-    case GameTime::Season::Summer:
-        return "icon_s.png";
-    case GameTime::Season::Autumn:
-        return "icon_a.png";
-    case GameTime::Season::Winter:
-        return "icon_w.png";
-    default:
-        return "icon_spring.png";
-    }
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 namespace kelvaro {
 
-/// For a node whose arrow follows the finger: it hears of a touch before any menu, and passes it on.
+/// For a node whose arrow follows the finger: it hears of a touch before any menu, and passes it
+/// on.
 inline constexpr TouchHandling kCursorTouches{.priority = -256};
 
 /// The bobbing arrow that marks the item under the finger.

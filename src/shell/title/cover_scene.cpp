@@ -1,6 +1,8 @@
 #include "shell/title/cover_scene.h"
 
 #include "data/game_setting.h"
+#include "dialogs/people/credit_dialog_layer.h"
+#include "dialogs/people/highest_score_dialog_layer.h"
 #include "engine/director.h"
 #include "engine/scene/gradient_layer.h"
 #include "shell/kit/cursor_arrow.h"
@@ -87,8 +89,10 @@ void CoverScene::addMenu() {
     };
     selectedButton_ = add(StartButton, Msg::Start,
                           [this](MenuItem&) { openDialog(CreateLayer<ResumeDialogLayer>()); });
-    add(HighScoreButton, Msg::HighScore, {});
-    add(CreditsButton, Msg::Credits, {});
+    add(HighScoreButton, Msg::HighScore,
+        [this](MenuItem&) { openDialog(CreateLayer<HighestScoreDialogLayer>()); });
+    add(CreditsButton, Msg::Credits,
+        [this](MenuItem&) { openDialog(CreateLayer<CreditDialogLayer>()); });
     cursor_ = addChild(createCursorArrow(), kMenuZ);
 }
 
