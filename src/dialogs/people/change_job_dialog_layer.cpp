@@ -9,6 +9,7 @@ namespace {
 
 enum PostType { Programming = 1, Design, Operations, Service, Ceo, Director, Producer, God };
 
+constexpr int kPostsPerTrack = 4;
 constexpr int kCeoPostId = 17;
 
 /// By post type - 1.
@@ -20,8 +21,8 @@ struct Offer {
     /// The level that taking it gives.
     int level = 0;
     bool isAvailable = false;
-    /// The staff member holds it, and it leads no further.
-    bool isHeld = false;
+    /// Shown only for information: its cell is disabled.
+    bool isDeadEnd = false;
 };
 
 bool isFinished(const Staff& staff, int type) {
@@ -49,13 +50,17 @@ Offer findOffer(const Staff& staff, int type) {
     const int postId = type < Ceo ? staff.getTrackPostId(type) : kCeoPostId + type - Ceo;
     PostDBValue* post = DBHelper::findDBData<PostDBValue>(postId);
     const int level = staff.getLevel(type);
+    if (!post && type < Ceo) {
+        PostDBValue* top = DBHelper::findDBData<PostDBValue>(type * kPostsPerTrack);
+        return {.post = top, .level = level, .isAvailable = true, .isDeadEnd = true};
+    }
     if (type != Staff::getPostType(staff.getPost()->id)) {
         return {.post = post, .level = level, .isAvailable = true};
     }
     if (PostDBValue* next = DBHelper::findDBData<PostDBValue>(Staff::getNextPostId(postId))) {
         return {.post = next, .level = 1, .isAvailable = level == Staff::kTopLevel};
     }
-    return {.post = post, .level = level, .isHeld = true};
+    return {.post = post, .level = level, .isDeadEnd = true};
 }
 
 } // namespace
@@ -86,7 +91,7 @@ void ChangeJobDialogLayer::fillCell(std::size_t index) {
     cell.setCellContent(kIcons[index], Language::nameOf(*offer.post),
                         fmt::format("LV.{}", offer.level), offer.post);
     cell.setNameColor(offer.isAvailable ? kBlack : kWarningRed);
-    cell.setEnabled(!offer.isHeld);
+    cell.setEnabled(!offer.isDeadEnd);
 }
 
 void ChangeJobDialogLayer::confirmButtonCell1Callback(CustomCell1* /*cell*/, Counted* userObject) {
