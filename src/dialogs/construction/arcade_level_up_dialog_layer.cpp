@@ -35,9 +35,9 @@ void ArcadeLevelUpDialogLayer::addHeading() {
               .at = {0, 52},
               .maxWidth = 138});
 
-    constexpr Point kPoints{100, 65};
+    constexpr Point kPoints{100, 70};
     addSprite({.image = "info_box.png", .at = kPoints});
-    addLabel({.text = Msg::LevelUpPoints, .size = 12, .at = {100, 50}, .maxWidth = 48});
+    addLabel({.text = Msg::LevelUpPoints, .size = 12, .at = {100, 52}, .maxWidth = 48});
     pointsLeftLabel_ = addLabel({.text = std::to_string(pointsLeft_),
                                  .size = 20,
                                  .color = kValueBlue,

@@ -86,7 +86,7 @@ void BuildDialogLayer::addTabButton(Menu& menu, TAG tag, Msg name, Point at) {
                                   .at = at,
                                   .tag = tag,
                                   .action = [this, tag](MenuItem&) { selectTab(tag); }});
-    kelvaro::addSprite(*tab.button, {.image = "new.png", .at = {75, 30}})->setVisible(tab.hasNew);
+    kelvaro::addSprite(*tab.button, {.image = "new.png", .at = {78, 35}})->setVisible(tab.hasNew);
 }
 
 void BuildDialogLayer::selectTab(TAG tag) {

@@ -10,7 +10,7 @@ namespace kelvaro {
 namespace {
 
 constexpr float kMemberSpacing = 60;
-constexpr float kMembersY = 11;
+constexpr float kMembersY = 20;
 
 } // namespace
 
@@ -71,7 +71,7 @@ void ComboDialogLayer::showMembers(const GameCombo& combo) {
         // A long name takes a second line.
         kelvaro::addLabel(*members_, {.text = Language::nameOf(*type),
                                       .size = 10,
-                                      .at = {x, -16},
+                                      .at = {x, -17},
                                       .anchor = anchor::kTop,
                                       .box = {kMemberSpacing - 4, 24}});
     }

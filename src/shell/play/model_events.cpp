@@ -81,6 +81,8 @@ void CenterScene::addToBook(ItemType type, int id) {
 
 void CenterScene::gameWorldLayerTouchEnded() {
     if (menuLayer->isShowMenuBar()) {
+        // Or the cell under the finger, which hears of the tap next, would find the bar closed.
+        director().getTouches().cancelPress();
         menuLayer->hideMenuCallback();
     }
 }
