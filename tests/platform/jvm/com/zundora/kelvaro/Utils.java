@@ -1,0 +1,7 @@
+package com.zundora.kelvaro;
+
+final class Utils {
+    static void logEvent(String event) {
+        Scenarios.calls.add("logEvent " + event);
+    }
+}
