@@ -63,7 +63,8 @@ TEST_F(WheelPinchTest, ZoomsAboutThePointerAndStaysWithinBounds) {
     const Point pointer{40, 100};
     const Point held = content_->toOwnPoint(pointer);
     EXPECT_EQ(turn(8, pointer), kMaxScale);
-    EXPECT_LT(distance(content_->toScenePoint(held), pointer), 8);
+    // Each pinch may lose up to a point each way, as the view starts it on whole points.
+    EXPECT_LT(distance(content_->toScenePoint(held), pointer), 12);
 
     // Zooming out about the far corner pushes the content away; 96 is as far as it may go.
     EXPECT_EQ(turn(-8, {320, 480}), kMinScale);
