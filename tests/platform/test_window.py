@@ -27,6 +27,7 @@ NAMING_BOX = ("pop_up_S.png", 160, 216)
 NAMING_OK = ("change_btn.png", 95, 300)
 WIDE_TOP_BAR = ("interface_h.png", 240, 16)
 CONFIRM_BUTTON = (296, 386)
+WHEEL_UP, WHEEL_DOWN = 4, 5
 
 
 class Case(unittest.TestCase):
@@ -140,13 +141,17 @@ class WindowTest(Case):
         self.xdotool("key", *keys)
 
     def assert_wheel_zooms(self, button: int) -> None:
-        """Walking people change a few of the building's pixels, a zoom a large part of them."""
-        building = np.s_[160:400, 0:320]
-        before = self.grab()[building]
-        self.xdotool("mousemove", 160, 280, "click", button)
-        deadline = time.monotonic() + 5
-        while (self.grab()[building] != before).any(axis=2).mean() < 0.3:
-            self.assertLess(time.monotonic(), deadline, "the wheel did not zoom")
+        """Watches the soil, which no card covers and only a zoom or a drag can move."""
+        soil = np.s_[384:404, 0:260]
+        before = self.grab()[soil]
+
+        def has_zoomed() -> bool:
+            # A card may have come up, and the view stands still under it.
+            self.click(*CONFIRM_BUTTON)
+            self.xdotool("sleep", 0.1, "mousemove", 160, 280, "click", button, "sleep", 0.3)
+            return (self.grab()[soil] != before).any(axis=2).mean() > 0.3
+
+        self.wait_until("the zoom", has_zoomed)
 
     def hears_music(self) -> bool:
         sound = self.folder / "sound.raw"
@@ -168,8 +173,8 @@ class WindowTest(Case):
         self.wait_until("the first save", lambda: save.exists() or self.click(*CONFIRM_BUTTON))
         self.assertEqual(save.read_bytes().partition(b"\0")[0], b"Kite 2")
 
-        self.assert_wheel_zooms(4)
-        self.assert_wheel_zooms(5)
+        self.assert_wheel_zooms(WHEEL_UP)
+        self.assert_wheel_zooms(WHEEL_DOWN)
 
         self.xdotool("windowsize", self.window, 480, 320)
         self.wait_for(WIDE_TOP_BAR)
