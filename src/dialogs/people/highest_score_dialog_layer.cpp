@@ -30,8 +30,8 @@ void HighestScoreDialogLayer::init() {
     };
     float y = 25;
     for (const auto& [caption, value] : rows) {
-        addLabel({.text = caption, .at = {-120, y}, .anchor = anchor::kLeft, .maxWidth = 146});
-        addLabel({.text = ifStored(value), .color = kRecordBlue, .at = {80, y}, .maxWidth = 96});
+        addLabel({.text = caption, .at = {-120, y}, .anchor = anchor::kLeft, .maxWidth = 142});
+        addLabel({.text = ifStored(value), .color = kRecordBlue, .at = {74, y}, .maxWidth = 96});
         y -= 25;
     }
 }

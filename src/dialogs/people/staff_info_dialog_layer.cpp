@@ -10,7 +10,7 @@
 namespace kelvaro {
 namespace {
 
-constexpr Point kPortraitPlace = artwork(142.5f, 111.5f);
+constexpr Point kPortraitPlace = artwork(142.5f, 115.5f);
 constexpr Point kExperiencePlace = artwork(219, 117.5f);
 constexpr Point kSalaryPlace = artwork(323.5f, 117.5f);
 constexpr Point kPostPlace = artwork(262, 149.5f);
@@ -94,7 +94,7 @@ void StaffInfoDialogLayer::addProfile(const Staff& staff) {
     Node& page = *page_;
     kelvaro::addSprite(page, {.image = staff.sheet, .rect = kPortraitRect, .at = kPortraitPlace});
     if (Progression::getInstance()->checkStaffIsNew(staff.id)) {
-        kelvaro::addSprite(page, {.image = "new.png", .at = kPortraitPlace - Point{0, 20}});
+        kelvaro::addSprite(page, {.image = "new.png", .at = kPortraitPlace + Point{14, 14}});
     }
     kelvaro::addLabel(page, {.text = staff.getName(), .at = artwork(218, 99), .maxWidth = 106});
     addValue(page, Utils::getFormatMoneyStr(staff.getSalary()), kSalaryPlace, 67);
@@ -106,7 +106,7 @@ void StaffInfoDialogLayer::addAbilityRows(const Staff& staff) {
     kelvaro::addLabel(page, {.text = fmt::format("LV.{}", staff.getCurrentLv()),
                              .size = 14,
                              .color = kValueBlue,
-                             .at = kPortraitPlace + Point{0, 22}});
+                             .at = kPortraitPlace + Point{0, 23}});
     addValue(page, describeExperience(staff), kExperiencePlace, 102);
 
     constexpr std::array kRowYs{178.0f, 205.5f, 233.5f, 261.5f};
@@ -142,7 +142,7 @@ void StaffInfoDialogLayer::addApplication(const Staff& staff) {
         kelvaro::addLabel(
             page, {.text = Language::pick(record->englishDescription, record->chineseDescription),
                    .at = artwork(244, 249),
-                   .box = {200, 38},
+                   .box = {236, 38},
                    .verticalAlign = VerticalAlign::Center});
     }
 }

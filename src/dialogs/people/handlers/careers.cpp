@@ -29,8 +29,9 @@ void CenterScene::changeJobDialogLayerChangeJobCallback(ChangeJobDialogLayer* gr
         return;
     }
     staff->repairExp = 0;
-    // This brings up the level-up card, which the notice then covers.
     staff->setCurrentLv(staff->getPost(), post, level);
+    // That brought up the level-up card, which waits until the notice has been read.
+    getChildren().back()->setVisible(false);
     showNotice(fmt::format("{} {}{}{} LV.{}", Language::load(Msg::Manager), staff->getName(),
                            Language::load(Msg::JobChangedTo), Language::nameOf(*post), level),
                Pausing::No);
