@@ -18,6 +18,15 @@ void PlayFixture::startGame(const std::string& language) {
     player().confirmCards();
 }
 
+void PlayFixture::startGameAt(const GameStage& stage, const std::string& language) {
+    language_ = language;
+    launch(language);
+    if (!createGrownWorld(stage)->save(SaveType::Manual)) {
+        throw std::runtime_error("the grown game cannot be saved");
+    }
+    loadGame();
+}
+
 void PlayFixture::loadGame(SaveType type) {
     enterPlayScreen(type, false);
 }

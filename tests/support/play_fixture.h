@@ -2,6 +2,7 @@
 
 #include "harness/player.h"
 #include "support/game_fixture.h"
+#include "support/grown_world.h"
 
 namespace kelvaro {
 
@@ -11,6 +12,8 @@ class PlayFixture : public GameFixture {
 protected:
     /// A new game in the first slot, with the introduction read and the center open and running.
     void startGame(const std::string& language = "en");
+    /// Makes a game of that stage the first slot's manual save, and continues it.
+    void startGameAt(const GameStage& stage, const std::string& language = "en");
     /// Quits, and continues the first slot's save in a fresh run of the game.
     void loadGame(SaveType type = SaveType::Manual);
     /// Marks every first-use hint and one-time notice as seen.
