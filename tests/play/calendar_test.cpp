@@ -71,9 +71,9 @@ TEST_F(PlayCalendar, AMonthDarkensClosesSettlesAndOpensAgain) {
 }
 
 TEST_F(PlayCalendar, FeverHasItsOwnMusicAlsoAfterALoadAndNoTuneRestartsByTheDay) {
-    const int startsBefore = game().getMusic().starts;
+    const auto startedBefore = game().getMusic().started;
     playDays(3);
-    EXPECT_EQ(game().getMusic().starts, startsBefore);
+    EXPECT_EQ(game().getMusic().started, startedBefore);
 
     player().returnToPlay();
     center().setFever(GameCenter::kFullFever);

@@ -29,9 +29,8 @@ protected:
             for (const bool left : {true, false}) {
                 const Grid corner{row, center().getColLimit(left)};
                 player().tapCell(corner);
-                EXPECT_EQ(center().selectedGrid, corner)
-                    << fmt::format("cell {}, {} at zoom {}", corner.row, corner.col,
-                                   world().getScaleX());
+                EXPECT_EQ(center().selectedGrid, corner) << fmt::format(
+                    "cell {}, {} at zoom {}", corner.row, corner.col, world().getScaleX());
             }
         }
     }
