@@ -14,7 +14,7 @@ public:
 
     explicit AnnualReport(const AnnualReportSaveData& record) : AnnualReportSaveData(record) {}
 
-    AnnualReportSaveData getDataStruct() const { return *this; }
+    const AnnualReportSaveData& getDataStruct() const { return *this; }
     int getYearProfit() const;
     /// The largest profit or loss of a month, without its sign.
     int getMaxAmount() const;
