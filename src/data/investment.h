@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db_helper.h"
+#include "data/language.h"
 
 namespace kelvaro {
 
@@ -12,6 +13,11 @@ public:
     }
 
     explicit Investment(const InvestmentData& data) : InvestmentData(data) {}
+
+    /// In the current language.
+    std::string getDescription() const {
+        return Language::pick(englishDescription, chineseDescription);
+    }
 };
 
 } // namespace kelvaro

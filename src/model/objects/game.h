@@ -40,6 +40,11 @@ public:
     int getCurrentMaintain() const { return currentMaintain; }
     bool getCanLevelUp() const { return canLevelUp; }
 
+    /// The development that starts from this machine; null when there is none.
+    const DevelopDBValue* findRecipe() const {
+        return DBHelper::findDBData<DevelopDBValue>(nextDevelopId);
+    }
+
     /// How many points the next level-up has to share out.
     int getOfferedPoints() const;
     /// Goes up one level and refills. `unspent` is offered again the next time.

@@ -229,6 +229,8 @@ private:
     // dialogs/construction/handlers/stars.cpp
     void openUpgrade();
     void upgradeButtonSelectedCallback(DialogLayer* page) override;
+    /// Forgets the goals that were met, and ticks those of the next star that are met already.
+    void checkGoalsAfresh();
     void openCenterSummary();
 
     GradientLayer* nightOverlay_ = nullptr;
@@ -246,8 +248,7 @@ private:
     Ref<Game> movingGame_;
     BuildPreview* buildPreview_ = nullptr;
 
-    // The running projects.
-    Ref<Game> developGame_;
+    /// Kept after its end, until its visitors have come.
     Ref<Investment> runningInvestment_;
 
     // What is still to be told. None of it is saved.
