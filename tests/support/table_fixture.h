@@ -18,15 +18,7 @@ namespace kelvaro {
 /// A director over two empty directories, in English, for tests that bring small tables of their
 /// own. There are no pictures: sprites are blank.
 class TableFixture : public testing::Test {
-protected:
-    TableFixture() {
-        std::array<unsigned short, 3> unseeded{};
-        seed48(unseeded.data());
-        GameSetting::setLanguage(GameSetting::kEnglish);
-    }
-
-    ~TableFixture() override { DBHelper::clearInstance(); }
-
+public:
     /// The bytes of a table file whose records are all read.
     template <class Data>
     static std::string packTable(const std::vector<Data>& records) {
@@ -37,6 +29,15 @@ protected:
         }
         return bytes;
     }
+
+protected:
+    TableFixture() {
+        std::array<unsigned short, 3> unseeded{};
+        seed48(unseeded.data());
+        GameSetting::setLanguage(GameSetting::kEnglish);
+    }
+
+    ~TableFixture() override { DBHelper::clearInstance(); }
 
     /// Replaces one table, and has the database loaded afresh.
     template <class Data>
