@@ -65,8 +65,7 @@ protected:
             game().seedRandom(++seed);
         } while (Utils::getRandFloatNum(0, 1) != roll);
         game().seedRandom(seed);
-        screen().menuLayer->timersRunning = true;
-        game().runFrames(1);
+        runLastFrame();
         ASSERT_TRUE(isTextShown(Msg::DevelopResult));
     }
 
@@ -99,9 +98,9 @@ TEST_F(Development, NeedsStaffAndAMachineAndOffersNeitherTwice) {
     pickStaff(3);
     EXPECT_TRUE(isConfirmShown());
     pickStaff(1);
-    const int rate = GameFormula::getDevelopSuccessRate(
-        {people().findStaff(1), people().findStaff(2)}, Progression::getGame(recipe.sourceId),
-        people());
+    const int rate =
+        GameFormula::getDevelopSuccessRate({people().findStaff(1), people().findStaff(2)},
+                                           Progression::getGame(recipe.sourceId), people());
     ASSERT_GE(rate, 50);
     EXPECT_THAT(getTexts(), Contains(fmt::format("{}%", rate)));
     tapButton(DevelopDialogLayer::FIRST_STAFF_SLOT);

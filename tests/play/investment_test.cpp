@@ -32,8 +32,7 @@ protected:
 
     void finish() {
         playUntilPercent(&MenuLayer::getInvestingProcess, 100);
-        player().returnToPlay();
-        game().runFrames(1);
+        runLastFrame();
         ASSERT_TRUE(isTextShown(Msg::InvestmentComplete));
     }
 
@@ -93,8 +92,8 @@ TEST_F(Investing, SavedHalfWayFinishesAfterALoadAndBringsItsVisitorsInOrder) {
     for (const int id : investment.clientIds) {
         player().press(DialogLayer::CONFIRM);
         ASSERT_TRUE(people().findClient(id));
-        EXPECT_TRUE(findVisible<Label>(*Player::findTopDialog()).at(1)->getString() ==
-                    people().findClient(id)->getName());
+        EXPECT_EQ(findVisible<Label>(*Player::findTopDialog()).at(1)->getString(),
+                  people().findClient(id)->getName());
         EXPECT_FALSE(screen().getIsUpdate());
     }
     player().press(DialogLayer::CONFIRM);
@@ -106,11 +105,17 @@ TEST_F(Investing, SavedHalfWayFinishesAfterALoadAndBringsItsVisitorsInOrder) {
 
 TEST_F(Investing, TheViewGrowsWithTheBuilding) {
     startRichGame();
-    const float width = screen().scrollLayer->getScrollSize().width;
+    const auto panToLeftEdge = [this] {
+        player().returnToPlay();
+        player().drag({10, 340}, {310, 340});
+        game().wait(0.5);
+        return center().toScenePoint({0, 0}).x;
+    };
+    const float edge = panToLeftEdge();
     buy(offer([](const InvestmentData& i) { return i.action == kWidenAction; }));
     finish();
     EXPECT_EQ(center().centerWidth, 14);
-    EXPECT_EQ(screen().scrollLayer->getScrollSize().width, width + 4 * kCellSize);
+    EXPECT_NEAR(panToLeftEdge(), edge + 2 * kCellSize, 1);
 }
 
 TEST_F(Investing, AMonthThatBeginsAsItEndsSavesItWithItsVisitors) {

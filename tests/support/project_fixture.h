@@ -36,6 +36,12 @@ protected:
         }
     }
 
+    /// Ends a countdown that stands at 100 percent, even if a card has just paused the game.
+    void runLastFrame() {
+        screen().menuLayer->timersRunning = true;
+        game().runFrames(1);
+    }
+
     void saveAndLoad() {
         player().returnToPlay();
         player().chooseMenuItem(MenuLayer::Save);

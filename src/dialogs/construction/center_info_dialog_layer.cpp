@@ -38,7 +38,7 @@ void CenterInfoDialogLayer::init(GameWorld* world) {
     addTitle(Msg::CenterInfo);
     addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = artwork(142, 111)});
     addSprite({.image = "game_center.png", .at = artwork(142, 111)})->setScale(0.8f);
-    addLabel({.text = center.getName(), .size = 20, .at = artwork(294, 99), .maxWidth = 150});
+    addLabel({.text = center.getName(), .size = 20, .at = artwork(294, 99), .maxWidth = 140});
     addStars(center.getStarLevel());
     addFigures(*world);
 }
