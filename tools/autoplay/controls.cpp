@@ -181,7 +181,8 @@ void Controls::tryLevelUp(const Game& machine, int hpPoints) {
     // One tap selects the cell and the next one opens it; any cell of the machine will do.
     for (int taps = 0; taps < 2 * machine.width && !findOnTop<ArcadeLevelUpDialogLayer>(); ++taps) {
         resume();
-        const Point place = hand_.panToCell({machine.row, machine.col + machine.width - 1 - taps / 2});
+        const Point place =
+            hand_.panToCell({machine.row, machine.col + machine.width - 1 - taps / 2});
         if (!Player::findTopDialog()) {
             game_.tap(place);
         }

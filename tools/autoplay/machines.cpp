@@ -26,8 +26,9 @@ void wishFor(const Ref<Game>& machine, const Site& site, double appeal, Wishes& 
 /// For the machines goal: the best earner of those that take one cell.
 void wishForCopy(const GameCenter& center, const std::vector<Ref<Game>>& offers, Wishes& wishes) {
     const auto earnings = [&center](const Game* offer) {
-        const auto copies = std::count_if(center.games.begin(), center.games.end(),
-                                          [=](const Game* built) { return built->id == offer->id; });
+        const auto copies =
+            std::count_if(center.games.begin(), center.games.end(),
+                          [=](const Game* built) { return built->id == offer->id; });
         return offer->width == 1 ? offer->playPrice / (copies + 1) : 0;
     };
     const Ref<Game> best =

@@ -43,8 +43,8 @@ void wishFor(const Ref<Staff>& applicant, int lowerRow, double appeal, Wishes& w
 }
 
 bool hasFinished(const Staff& staff, int postType) {
-    const bool hasNextPost = postType <= Staff::kTrackCount &&
-                             Staff::getNextPostId(staff.getTrackPostId(postType)) > 0;
+    const bool hasNextPost =
+        postType <= Staff::kTrackCount && Staff::getNextPostId(staff.getTrackPostId(postType)) > 0;
     return !hasNextPost && staff.getLevel(postType) == Staff::kTopLevel;
 }
 
