@@ -62,10 +62,23 @@ void checkControls(const CenterScene& screen) {
             "the game runs under a dialog");
 }
 
+void checkStaff(const GameWorld& world) {
+    for (const Staff* staff : world.aiManager->getCenterStaffList()) {
+        require(world.aiManager->findStaffInLevel(staff->lowerLevel) == staff,
+                "two staff members are in charge of one floor");
+        require(world.progression->getItem(ItemType::Staff, staff->id)->bought,
+                "somebody works here without having been hired");
+    }
+    require(std::ssize(world.progression->getOpenedStaffs(true, world)) ==
+                world.aiManager->getStaffCount(),
+            "somebody was hired and has no floors");
+}
+
 void checkModel(const CenterScene& screen) {
     if (const std::optional<std::string> breach = checkInvariants(*screen.gameWorld)) {
         throw std::runtime_error(*breach);
     }
+    checkStaff(*screen.gameWorld);
     const Progression& registry = *screen.gameWorld->progression;
     require(screen.menuLayer->isDeveloping() == (registry.developGameId > 0),
             "a development and its countdown have parted");
@@ -150,10 +163,12 @@ void PlayWatch::look() {
         require(!dynamic_cast<const LoadingLayer*>(&root) || root.isVisible(),
                 "the game refuses a save of its own");
         dayCount_.reset();
+        openingBalance_.reset();
         return;
     }
     checkControls(*screen);
     checkCalendar(*screen, frames);
+    checkBooks(*screen->gameWorld);
     if (now >= nextInspection_) {
         nextInspection_ = now + kFramesBetweenInspections;
         checkModel(*screen);
@@ -183,6 +198,16 @@ void PlayWatch::checkCalendar(const CenterScene& screen, long frames) {
         framesRunToday_ += frames;
         require(framesRunToday_ <= kMostFramesInADay, "the calendar stands still");
     }
+}
+
+void PlayWatch::checkBooks(const GameWorld& world) {
+    const GameCenter& center = *world.gameCenter;
+    const int balance = center.getMoney() - center.getMonthlyProfit();
+    const bool isSettlementDay =
+        world.gameTime->getWeek() == GameTime::kWeeksPerMonth && world.gameTime->getDay() == 7;
+    require(isSettlementDay || balance == openingBalance_.value_or(balance),
+            "money has come or gone without being booked");
+    openingBalance_ = balance;
 }
 
 void PlayWatch::checkReload(const Snapshot& snapshot) {

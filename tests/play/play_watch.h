@@ -45,6 +45,7 @@ public:
 private:
     void countDialog();
     void checkCalendar(const CenterScene& screen, long frames);
+    void checkBooks(const GameWorld& world);
 
     const Harness& game_;
     PlayTally& tally_;
@@ -53,8 +54,9 @@ private:
     long lastLook_ = 0;
     long nextInspection_ = 0;
     long nextSnapshot_ = 0;
-    /// Empty outside a game.
+    /// Both are empty outside a game.
     std::optional<int> dayCount_;
+    std::optional<int> openingBalance_;
     long framesRunToday_ = 0;
 };
 

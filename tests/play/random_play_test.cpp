@@ -1,4 +1,4 @@
-// Random play, in games of a few minutes each. For a long run:
+// Random play, in games of a quarter of an hour each. For a long run:
 //   KELVARO_RANDOM_FRAMES=700000 KELVARO_RANDOM_SEED=1000 play-tests --gtest_filter='*Random*'
 // plays that many frames from each start, with seeds counting up from that one.
 
@@ -31,7 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kFramesInAGame = 15'000;
+constexpr long kFramesInAGame = 25'000;
+constexpr long kFramesInAShortRun = 4 * kFramesInAGame;
 constexpr int kActsBetweenPictures = 1000;
 
 struct Start {
@@ -196,22 +197,22 @@ void print(const PlayTally& tally) {
 class RandomPlayTest : public testing::TestWithParam<Start> {};
 
 TEST_P(RandomPlayTest, BreaksNothing) {
-    const long frames = getSetting("KELVARO_RANDOM_FRAMES", kFramesInAGame);
+    const long frames = getSetting("KELVARO_RANDOM_FRAMES", kFramesInAShortRun);
     auto seed = static_cast<unsigned>(getSetting("KELVARO_RANDOM_SEED", 1));
     PlayTally tally;
-    for (; tally.frames < frames; ++seed) {
+    for (long left = frames; left > 0; left -= kFramesInAGame, ++seed) {
         RandomGame game(GetParam(), seed);
         try {
-            game.play(std::min(kFramesInAGame, frames), tally);
+            game.play(std::min(kFramesInAGame, left), tally);
         } catch (const std::exception& fault) {
             std::cout << game.keepEvidence();
-            FAIL() << "Seed " << seed << ": " << fault.what();
+            ADD_FAILURE() << "Seed " << seed << ": " << fault.what();
         }
     }
     print(tally);
     // A player who gets nowhere proves nothing.
-    EXPECT_GE(tally.days, 20);
-    EXPECT_GE(tally.dialogs.size(), 12U);
+    EXPECT_GE(tally.days, frames / 300);
+    EXPECT_GE(tally.dialogs.size(), 20U);
 }
 
 INSTANTIATE_TEST_SUITE_P(From, RandomPlayTest,

@@ -97,8 +97,7 @@ void Player::returnToPlay() {
     constexpr int kMostPresses = 1000;
     for (int presses = 0; presses < kMostPresses; ++presses) {
         if (const DialogLayer* dialog = findTopDialog()) {
-            const bool hasBack = dialog->getButton(DialogLayer::BACK)->isVisible();
-            press(hasBack ? DialogLayer::BACK : DialogLayer::CONFIRM);
+            leave(*dialog);
         } else if (!getPlayScreen().getIsUpdate()) {
             pressMenuButton();
         } else {
@@ -106,6 +105,18 @@ void Player::returnToPlay() {
         }
     }
     throw std::runtime_error("no way leads back to play");
+}
+
+void Player::leave(const DialogLayer& dialog) {
+    for (const DialogLayer::TAG tag : {DialogLayer::BACK, DialogLayer::CONFIRM}) {
+        if (dialog.getButton(tag)->isVisible()) {
+            press(tag);
+            return;
+        }
+    }
+    // A machine's level-up can only be taken, and asks about the points that are left.
+    press(DialogLayer::TEXT_BUTTON);
+    confirmCards();
 }
 
 void Player::pressMenuButton() {

@@ -39,6 +39,8 @@ public:
     void confirmCell(Grid cell);
 
 private:
+    void leave(const DialogLayer& dialog);
+
     Harness& game_;
 };
 
