@@ -1,8 +1,8 @@
 #include "shell/play/center_scene.h"
 
 #include "engine/director.h"
-
 #include "shell/title/cover_scene.h"
+
 #include <iterator>
 
 namespace kelvaro {
