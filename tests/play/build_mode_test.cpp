@@ -27,8 +27,7 @@ protected:
 
     void pick(const std::string& name, BuildDialogLayer::TAG tab = BuildDialogLayer::FACILITIES) {
         openCatalog(tab);
-        pageTo(name);
-        tapText(name);
+        pickRow(name);
     }
 
     void pickMachine(int id) { pick(nameOf(id), BuildDialogLayer::ARCADES); }
@@ -62,12 +61,7 @@ protected:
         return wearsBadge(*content->getChildByTag(BuildDialogLayer::TAB_MENU)->getChildByTag(tab));
     }
 
-    static bool wearsBadge(Node& node) {
-        const Texture* badge = director().getTextures().getTexture("new.png");
-        const std::vector<Sprite*> sprites = findVisible<Sprite>(node);
-        return std::any_of(sprites.begin(), sprites.end(),
-                           [badge](const Sprite* sprite) { return sprite->getTexture() == badge; });
-    }
+    static bool wearsBadge(Node& node) { return countPictures(node, "new.png") > 0; }
 
     static UpgradeDBValue& firstGoals() { return *DBHelper::findDBData<UpgradeDBValue>(1); }
 };
@@ -141,6 +135,29 @@ TEST_F(BuildModeTest, TheCatalogueSortsByGenreAndMarksWhatIsNew) {
 
     openCatalog();
     EXPECT_THAT(readCatalog(), testing::Contains("Escalator"));
+}
+
+TEST_F(BuildModeTest, ASecondFingerCannotTurnThePageUnderAHeldRow) {
+    openCatalog();
+    const Point row = findLabel("Remove")->getSceneBox().center();
+    game().down(1, row);
+    player().press(DialogLayer::NEXT);
+    game().up(1, row);
+    EXPECT_EQ(findTop<BuildPreview>()->getPicture()->getTexture(),
+              director().getTextures().getTexture("remove.png"));
+}
+
+TEST_F(BuildModeTest, ARowThatIsHeldWhenACardOpensOverItPicksNothing) {
+    openCatalog();
+    const Point row = findLabel("Remove")->getSceneBox().center();
+    game().down(1, row);
+    game().runFrames(1);
+    people().addPerson(ItemType::Staff, 1, 2, 3);
+    Staff& staff = *people().findStaff(1);
+    staff.setCurrentLv(staff.getPost(), staff.getPost(), 2);
+    game().up(1, row);
+    game().runFrames(1);
+    EXPECT_FALSE(center().getIsBuildMode());
 }
 
 TEST_F(BuildModeTest, ShortMoneyIsRefusedAtThePickAndAtEachPlacing) {

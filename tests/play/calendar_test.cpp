@@ -9,13 +9,8 @@ namespace {
 
 using testing::Contains;
 
-class PlayCalendar : public PlayFixture {
+class PlayCalendar : public QuietPlayFixture {
 protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-
     void hire(int id) { people().addPerson(ItemType::Staff, id, 2, 3); }
 };
 

@@ -9,7 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class Development : public ProjectFixture {
+class DevelopmentTest : public ProjectFixture {
 protected:
     /// A copy, which outlives a load.
     template <class Test>
@@ -68,35 +68,31 @@ protected:
         runLastFrame();
         ASSERT_TRUE(isTextShown(Msg::DevelopResult));
     }
-
-    bool isConfirmShown() {
-        return findTop<DevelopDialogLayer>()->getButton(DialogLayer::CONFIRM)->isVisible();
-    }
 };
 
-TEST_F(Development, WithoutStaffLeadsToHiring) {
+TEST_F(DevelopmentTest, WithoutStaffLeadsToHiring) {
     startRichGame();
     player().chooseMenuItem(MenuLayer::Develop);
     ASSERT_TRUE(isTextShown(Msg::HireToDevelop));
     EXPECT_EQ(findTop<MessageDialogLayer>()->followUpAction, FollowUp::OfferHiring);
 }
 
-TEST_F(Development, NeedsStaffAndAMachineAndOffersNeitherTwice) {
+TEST_F(DevelopmentTest, NeedsStaffAndAMachineAndOffersNeitherTwice) {
     startRichGame();
     hire(2);
     const DevelopData recipe = findSimpleRecipe();
     player().chooseMenuItem(MenuLayer::Develop);
     pickMachine(recipe.sourceId);
     EXPECT_THAT(getTexts(), Contains(Utils::getFormatMoneyStr(recipe.cost)));
-    EXPECT_FALSE(isConfirmShown());
+    EXPECT_FALSE(shows(DialogLayer::CONFIRM));
 
     tapButton(DevelopDialogLayer::FIRST_STAFF_SLOT);
     player().press(DialogLayer::BACK);
-    EXPECT_FALSE(isConfirmShown());
+    EXPECT_FALSE(shows(DialogLayer::CONFIRM));
     EXPECT_FALSE(screen().getIsUpdate());
 
     pickStaff(3);
-    EXPECT_TRUE(isConfirmShown());
+    EXPECT_TRUE(shows(DialogLayer::CONFIRM));
     pickStaff(1);
     const int rate =
         GameFormula::getDevelopSuccessRate({people().findStaff(1), people().findStaff(2)},
@@ -109,7 +105,7 @@ TEST_F(Development, NeedsStaffAndAMachineAndOffersNeitherTwice) {
     tapButton(DevelopDialogLayer::GAME_SLOT);
     for (;; player().press(DialogLayer::NEXT)) {
         EXPECT_FALSE(findLabel(getMachineName(recipe.sourceId)));
-        if (!Player::findTopDialog()->getButton(DialogLayer::NEXT)->isVisible()) {
+        if (!shows(DialogLayer::NEXT)) {
             break;
         }
     }
@@ -119,7 +115,7 @@ TEST_F(Development, NeedsStaffAndAMachineAndOffersNeitherTwice) {
     EXPECT_TRUE(screen().getIsUpdate());
 }
 
-TEST_F(Development, IsPaidForAtOnceAndRunsAlone) {
+TEST_F(DevelopmentTest, IsPaidForAtOnceAndRunsAlone) {
     startRichGame();
     hire(1);
     const DevelopData recipe = findSimpleRecipe();
@@ -138,7 +134,7 @@ TEST_F(Development, IsPaidForAtOnceAndRunsAlone) {
     EXPECT_TRUE(isTextShown(Msg::AlreadyDeveloping));
 }
 
-TEST_F(Development, SavedHalfWayFinishesAfterALoadEvenWithItsTeamDismissed) {
+TEST_F(DevelopmentTest, SavedHalfWayFinishesAfterALoadEvenWithItsTeamDismissed) {
     startRichGame();
     hire(1);
     const DevelopData recipe = findSimpleRecipe();
@@ -162,7 +158,7 @@ TEST_F(Development, SavedHalfWayFinishesAfterALoadEvenWithItsTeamDismissed) {
     EXPECT_FALSE(screen().menuLayer->isDeveloping());
 }
 
-TEST_F(Development, AFailureOpensNothingAndCanBeTriedAgain) {
+TEST_F(DevelopmentTest, AFailureOpensNothingAndCanBeTriedAgain) {
     startRichGame();
     hire(1);
     const DevelopData recipe = findSimpleRecipe();
@@ -176,7 +172,7 @@ TEST_F(Development, AFailureOpensNothingAndCanBeTriedAgain) {
     EXPECT_TRUE(screen().menuLayer->isDeveloping());
 }
 
-TEST_F(Development, ARecipeThatNeedsAFanSucceedsOnceThatVisitorIsOne) {
+TEST_F(DevelopmentTest, ARecipeThatNeedsAFanSucceedsOnceThatVisitorIsOne) {
     startRichGame();
     const DevelopData recipe = findRecipe([](const DevelopData& r) { return r.fanId != 0; });
     hire(recipe.minStaff);
@@ -191,7 +187,7 @@ TEST_F(Development, ARecipeThatNeedsAFanSucceedsOnceThatVisitorIsOne) {
     EXPECT_TRUE(Utils::checkOpenedItem(Utils::loadOpenedItem(), ItemType::Recipe, recipe.number));
 }
 
-TEST_F(Development, WithoutARecipeIsRefusedUncharged) {
+TEST_F(DevelopmentTest, WithoutARecipeIsRefusedUncharged) {
     startRichGame();
     const DevelopData recipe = findSimpleRecipe();
     dropRecord<DevelopDBValue>(recipe.productId);
@@ -203,7 +199,7 @@ TEST_F(Development, WithoutARecipeIsRefusedUncharged) {
     EXPECT_FALSE(screen().menuLayer->isDeveloping());
 }
 
-TEST_F(Development, WithoutAProductEndsAsAFailureAndLeavesABlankInTheBook) {
+TEST_F(DevelopmentTest, WithoutAProductEndsAsAFailureAndLeavesABlankInTheBook) {
     startRichGame();
     const DevelopData recipe = findSimpleRecipe();
     dropRecord<ArcadeGameDBValue>(recipe.productId);
@@ -221,7 +217,7 @@ TEST_F(Development, WithoutAProductEndsAsAFailureAndLeavesABlankInTheBook) {
     EXPECT_FALSE(screen().hasOpenDialog());
 }
 
-TEST_F(Development, TheBookWrapsAndReopensWhereItWasLeft) {
+TEST_F(DevelopmentTest, TheBookWrapsAndReopensWhereItWasLeft) {
     startRichGame();
     const Table<DevelopDBValue>& recipes = DBHelper::getTable<DevelopDBValue>();
     progression().openNewItem(ItemType::Game, recipes.front()->productId);

@@ -3,13 +3,8 @@
 namespace kelvaro {
 namespace {
 
-class DialogStack : public PlayFixture {
+class DialogStack : public QuietPlayFixture {
 protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-
     static void levelUp(int staffId) {
         people().addPerson(ItemType::Staff, staffId, 2, 3);
         Staff& staff = *people().findStaff(staffId);
@@ -30,7 +25,7 @@ TEST_F(DialogStack, BackToTheMenuBarPausesAGameThatWasRunning) {
 
     // The closing cards do not pause.
     goToDate(15, 1, 1, 1);
-    while (!Player::findTopDialog()->getButton(DialogLayer::BACK)->isVisible()) {
+    while (!shows(DialogLayer::BACK)) {
         player().press(DialogLayer::CONFIRM);
     }
     player().press(DialogLayer::BACK);

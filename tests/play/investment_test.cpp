@@ -1,11 +1,10 @@
 #include "dialogs/construction/invest_list_dialog_layer.h"
-#include "engine/director.h"
 #include "support/project_fixture.h"
 
 namespace kelvaro {
 namespace {
 
-class Investing : public ProjectFixture {
+class InvestmentTest : public ProjectFixture {
 protected:
     static constexpr int kWidenAction = 12;
 
@@ -39,7 +38,7 @@ protected:
     static bool isBought(int id) { return progression().getItem(ItemType::Investment, id)->bought; }
 };
 
-TEST_F(Investing, NoRowWearsTheNewBadge) {
+TEST_F(InvestmentTest, NoRowWearsTheNewBadge) {
     startRichGame();
     player().chooseMenuItem(MenuLayer::Invest);
     EXPECT_TRUE(isTextShown(Msg::NoInvestments));
@@ -48,14 +47,12 @@ TEST_F(Investing, NoRowWearsTheNewBadge) {
     center().setStarLevel(GameCenter::kTopStarLevel);
     player().chooseMenuItem(MenuLayer::Invest);
     for (const auto arrow : {DialogLayer::NEXT, DialogLayer::PREVIOUS}) {
-        for (const Sprite* sprite : findVisible<Sprite>(*findTop<InvestListDialogLayer>())) {
-            EXPECT_NE(sprite->getTexture(), director().getTextures().getTexture("new.png"));
-        }
+        EXPECT_EQ(countPictures(*findTop<InvestListDialogLayer>(), "new.png"), 0);
         player().press(arrow);
     }
 }
 
-TEST_F(Investing, IsPaidForAtOnceAndRunsAlone) {
+TEST_F(InvestmentTest, IsPaidForAtOnceAndRunsAlone) {
     startRichGame();
     const InvestmentData investment = offerTwoVisitors();
     center().setMoney(investment.cost - 1);
@@ -74,7 +71,7 @@ TEST_F(Investing, IsPaidForAtOnceAndRunsAlone) {
     EXPECT_TRUE(isTextShown(Msg::AlreadyInvesting));
 }
 
-TEST_F(Investing, SavedHalfWayFinishesAfterALoadAndBringsItsVisitorsInOrder) {
+TEST_F(InvestmentTest, SavedHalfWayFinishesAfterALoadAndBringsItsVisitorsInOrder) {
     startRichGame();
     center().setStarLevel(1);
     const InvestmentData investment = offerTwoVisitors();
@@ -92,8 +89,7 @@ TEST_F(Investing, SavedHalfWayFinishesAfterALoadAndBringsItsVisitorsInOrder) {
     for (const int id : investment.clientIds) {
         player().press(DialogLayer::CONFIRM);
         ASSERT_TRUE(people().findClient(id));
-        EXPECT_EQ(findVisible<Label>(*Player::findTopDialog()).at(1)->getString(),
-                  people().findClient(id)->getName());
+        EXPECT_EQ(getDialogTexts().at(1), people().findClient(id)->getName());
         EXPECT_FALSE(screen().getIsUpdate());
     }
     player().press(DialogLayer::CONFIRM);
@@ -103,7 +99,7 @@ TEST_F(Investing, SavedHalfWayFinishesAfterALoadAndBringsItsVisitorsInOrder) {
     EXPECT_FALSE(screen().menuLayer->isInvesting());
 }
 
-TEST_F(Investing, TheViewGrowsWithTheBuilding) {
+TEST_F(InvestmentTest, TheViewGrowsWithTheBuilding) {
     startRichGame();
     const auto panToLeftEdge = [this] {
         player().returnToPlay();
@@ -118,7 +114,7 @@ TEST_F(Investing, TheViewGrowsWithTheBuilding) {
     EXPECT_NEAR(panToLeftEdge(), edge + 2 * kCellSize, 1);
 }
 
-TEST_F(Investing, AMonthThatBeginsAsItEndsSavesItWithItsVisitors) {
+TEST_F(InvestmentTest, AMonthThatBeginsAsItEndsSavesItWithItsVisitors) {
     startRichGame();
     const InvestmentData investment = offerTwoVisitors();
     buy(investment);

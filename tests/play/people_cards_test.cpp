@@ -10,13 +10,8 @@ namespace {
 
 using enum DialogLayer::TAG;
 
-class PeopleCardsTest : public PlayFixture {
+class PeopleCardsTest : public QuietPlayFixture {
 protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-
     /// Waits until the person walks through the window with nobody else close by.
     void waitForClearView(const Person& person) {
         const auto isInClearView = [&] {

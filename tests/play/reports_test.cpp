@@ -11,13 +11,7 @@ namespace {
 
 using enum DialogLayer::TAG;
 
-class ReportsTest : public PlayFixture {
-protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-};
+class ReportsTest : public QuietPlayFixture {};
 
 TEST_F(ReportsTest, TheStatementRevealsItsRowsInTurnAndALossInRed) {
     center().setMonthlyExpenses(1'234'567);
@@ -117,6 +111,16 @@ TEST_F(ReportsTest, TheHighScoreShowsInPlayAndOnTheTitleScreenBesideTheCredits) 
     EXPECT_TRUE(isTextShown(Msg::CreditsLibrariesFirst));
     player().press(CONFIRM);
     EXPECT_TRUE(isTextShown(Msg::Start));
+}
+
+TEST_F(ReportsTest, AHighScoreNameWithNoEndIsReadNoFurtherThanItsFieldAndFitsItsPlace) {
+    // The file ends with the money, which is not blank either.
+    dataDirectory.write("hs.dat", std::string(sizeof(CenterName) + 4, 'W'));
+    player().chooseMenuItem(MenuLayer::HighScores);
+    const Label* name = findLabel(std::string(sizeof(CenterName), 'W'));
+    ASSERT_TRUE(name);
+    EXPECT_LT(name->getSceneBox().width, 200);
+    EXPECT_THAT(getDialogTexts(), testing::Contains("$0").Times(3));
 }
 
 } // namespace

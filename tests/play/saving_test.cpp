@@ -3,13 +3,8 @@
 namespace kelvaro {
 namespace {
 
-class Saving : public PlayFixture {
+class Saving : public QuietPlayFixture {
 protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-
     static std::optional<std::string> read(std::string_view file) {
         return director().getFiles().read(file);
     }

@@ -1,4 +1,3 @@
-#include "data/record_file.h"
 #include "dialogs/people/change_job_dialog_layer.h"
 #include "dialogs/people/level_staff_dialog_layer.h"
 #include "dialogs/people/staff_list_dialog_layer.h"
@@ -16,26 +15,11 @@ const PostDBValue* getPost(int id) {
     return DBHelper::findDBData<PostDBValue>(id);
 }
 
-class StaffTest : public PlayFixture {
+class StaffTest : public QuietPlayFixture {
 protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-
     template <class Dialog>
     bool isOnTop() {
         return dynamic_cast<Dialog*>(Player::findTopDialog()) != nullptr;
-    }
-
-    std::vector<std::string> getDialogTexts() {
-        std::vector<std::string> texts;
-        for (const Label* label : findVisible<Label>(*Player::findTopDialog())) {
-            if (!label->getString().empty()) {
-                texts.push_back(label->getString());
-            }
-        }
-        return texts;
     }
 
     std::vector<Ref<Staff>> getApplicants() {
@@ -88,7 +72,7 @@ TEST_F(StaffTest, TheFirstHireTakesTheFeeAndOpensDevelop) {
     player().chooseMenuItem(MenuLayer::HireStaff);
     const int expenses = center().getMonthlyExpenses();
     tapRow(0);
-    EXPECT_FALSE(Player::findTopDialog()->getButton(PREVIOUS)->isVisible());
+    EXPECT_FALSE(shows(PREVIOUS));
     player().press(NEXT);
     EXPECT_TRUE(findLabel(fmt::format("{} 2/{}", getText(Msg::StaffCard), applicants.size())));
 
@@ -216,6 +200,21 @@ TEST_F(StaffTest, ReturningToATrackRestoresItsLevelWithNoBonus) {
     EXPECT_THAT(getDialogTexts(), testing::Each(testing::Not(testing::StartsWith("+"))));
 }
 
+TEST_F(StaffTest, EveryCellOfTheGridLeadsToItsOwnKindOfPost) {
+    Staff& staff = hireFirstApplicant();
+    promote(staff, {4, 8, 12, 16, 17, 18, 19}, 5);
+    player().chooseMenuItem(MenuLayer::ChangeJobs);
+    std::size_t cell = 0;
+    for (const int postId : {4, 8, 12, 16, 17, 18, 19, 20}) {
+        tapRow(0);
+        tapJob(cell++);
+        player().press(CONFIRM);
+        EXPECT_EQ(staff.getPost()->id, postId);
+        EXPECT_TRUE(findLabel(Language::nameOf(*getPost(postId))));
+        player().press(BACK);
+    }
+}
+
 TEST_F(StaffTest, FinishedPostsOpenTheSpecialOnes) {
     Staff& staff = hireFirstApplicant();
     promote(staff, {1, 5, 12}, 5);
@@ -231,15 +230,10 @@ TEST_F(StaffTest, FinishedPostsOpenTheSpecialOnes) {
         openJobGrid();
         EXPECT_EQ(getOffers(), offers) << "after post " << finishedPost;
     }
-    tapJob(7);
-    EXPECT_EQ(staff.getPost()->id, 20);
 }
 
 TEST_F(StaffTest, AJobCellWithNoPostTakesNoTap) {
-    std::string posts = *director().getFiles().read(PostData::kFile, 1 << 16);
-    const std::size_t lastPost = posts.find(asBytes<PostData>(*getPost(20)).substr(0, 20));
-    posts.at(lastPost + offsetof(PostData, id)) = 99;
-    dataDirectory.write(PostData::kFile, posts);
+    dropRecord<PostDBValue>(20);
     SetUp();
     ASSERT_FALSE(getPost(20));
 
@@ -253,6 +247,9 @@ TEST_F(StaffTest, AJobCellWithNoPostTakesNoTap) {
 
 TEST_F(StaffTest, ALevelUpDuringPlayPausesUntilItsCardIsClosed) {
     Staff& staff = hireFirstApplicant();
+    player().returnToPlay();
+    // A list that has been closed must not come back with the card.
+    player().chooseMenuItem(MenuLayer::ChangeJobs);
     player().returnToPlay();
     staff.setCurrentLv(staff.getPost(), staff.getPost(), Staff::kTopLevel);
     EXPECT_TRUE(findLabel(getText(Msg::StaffLevelUpTitle)));

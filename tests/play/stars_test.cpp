@@ -1,8 +1,5 @@
 #include "dialogs/construction/upgrade_center_dialog_layer.h"
-#include "engine/director.h"
-#include "support/project_fixture.h"
-
-#include <algorithm>
+#include "support/play_fixture.h"
 
 namespace kelvaro {
 namespace {
@@ -10,13 +7,8 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-class Stars : public ProjectFixture {
+class StarsTest : public QuietPlayFixture {
 protected:
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
-
     static void meetAllGoals() {
         Progression& goals = progression();
         goals.isSalesGoalMet = goals.isGameCountGoalMet = true;
@@ -28,19 +20,10 @@ protected:
         player().press(DialogLayer::TEXT_BUTTON);
     }
 
-    template <class Test>
-    static long countSprites(Test test) {
-        const std::vector<Sprite*> sprites = findVisible<Sprite>(*Player::findTopDialog());
-        return std::count_if(sprites.begin(), sprites.end(), test);
-    }
-
-    static long countTicks() {
-        const Texture* tick = director().getTextures().getTexture("tick.png");
-        return countSprites([tick](const Sprite* sprite) { return sprite->getTexture() == tick; });
-    }
+    static long countTicks() { return countPictures(*Player::findTopDialog(), "tick.png"); }
 };
 
-TEST_F(Stars, AnyUnmetGoalRefusesTheUpgrade) {
+TEST_F(StarsTest, AnyUnmetGoalRefusesTheUpgrade) {
     Progression& goals = progression();
     for (std::uint8_t* goal : {&goals.isSalesGoalMet, &goals.isGameCountGoalMet,
                                &goals.isFansGoalMet, &goals.isRequiredGameGoalMet}) {
@@ -56,7 +39,7 @@ TEST_F(Stars, AnyUnmetGoalRefusesTheUpgrade) {
     }
 }
 
-TEST_F(Stars, TheFirstOpensInvestmentsAndTheNextGoalsAreCheckedAfresh) {
+TEST_F(StarsTest, TheFirstOpensInvestmentsAndTheNextGoalsAreCheckedAfresh) {
     const UpgradeData next = *DBHelper::findDBData<UpgradeDBValue>(2);
     meetAllGoals();
     center().setMonthlySales(next.monthlySales);
@@ -84,7 +67,7 @@ TEST_F(Stars, TheFirstOpensInvestmentsAndTheNextGoalsAreCheckedAfresh) {
     EXPECT_TRUE(isTextShown(Msg::StarsAtMaximum));
 }
 
-TEST_F(Stars, APageWithoutItsRecordIsBlankAndCanBeLeft) {
+TEST_F(StarsTest, APageWithoutItsRecordIsBlankAndCanBeLeft) {
     dropRecord<UpgradeDBValue>(1);
     SetUp();
     player().chooseMenuItem(MenuLayer::UpgradeCenter);
@@ -94,17 +77,15 @@ TEST_F(Stars, APageWithoutItsRecordIsBlankAndCanBeLeft) {
     EXPECT_TRUE(screen().menuLayer->isShowMenuBar());
 }
 
-TEST_F(Stars, TheCenterPageShowsStarsAndFiguresAndLeadsBackToPlay) {
+TEST_F(StarsTest, TheCenterPageShowsStarsAndFiguresAndLeadsBackToPlay) {
     center().setStarLevel(3);
     center().setMoney(-12'500);
     people().addPerson(ItemType::Staff, 1, 2, 3);
     player().chooseMenuItem(MenuLayer::CenterSummary);
-    EXPECT_EQ(countSprites([](const Sprite* sprite) { return sprite->getColor() == kBlack; }), 2);
+    EXPECT_THAT(findVisible<Sprite>(*Player::findTopDialog()),
+                Contains(testing::Property(&Sprite::getColor, kBlack)).Times(2));
 
-    std::vector<std::string> texts;
-    for (const Label* label : findVisible<Label>(*Player::findTopDialog())) {
-        texts.push_back(label->getString());
-    }
+    const std::vector<std::string> texts = getDialogTexts();
     EXPECT_THAT(texts, Contains("-$12,500"));
     EXPECT_THAT(texts, IsSupersetOf({std::to_string(center().getGameCount()),
                                      Utils::getFormatMoneyStr(center().getTotalMaintainCost()),

@@ -9,7 +9,7 @@
 namespace kelvaro {
 
 /// A new game without hints, for tests of building and of machines. It must end sound.
-class BuildFixture : public PlayFixture {
+class BuildFixture : public QuietPlayFixture {
 protected:
     /// Machine types of the packaged table.
     static constexpr int kFern = 1;
@@ -18,11 +18,6 @@ protected:
     static constexpr int kTotRocket = 6;
     static constexpr int kHoopLoop = 31;
     static constexpr int kWeeWheel = 49;
-
-    void SetUp() override {
-        startGame();
-        skipHints();
-    }
 
     void TearDown() override {
         EXPECT_EQ(checkInvariants(world()), std::nullopt);
@@ -41,18 +36,6 @@ protected:
             throw std::runtime_error("the machine does not fit there");
         }
         return *at(cell).game;
-    }
-
-    /// Whether the top dialog shows that button.
-    static bool shows(DialogLayer::TAG button) {
-        return Player::findTopDialog()->getButton(button)->isVisible();
-    }
-
-    /// Turns the pages of the top list until a row has that title.
-    void pageTo(const std::string& title) {
-        while (!findLabel(title)) {
-            player().press(DialogLayer::NEXT);
-        }
     }
 };
 

@@ -1,7 +1,9 @@
 #include "support/play_fixture.h"
 
 #include "data/game_setting.h"
+#include "engine/director.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kelvaro {
@@ -9,6 +11,8 @@ namespace {
 
 // Closing time, when the calendar waits for the last visitor, is the longest that a day gets.
 constexpr long kMostFramesInADay = 30L * 120;
+// A book wraps around, and would be paged for ever.
+constexpr int kMostPages = 100;
 
 } // namespace
 
@@ -71,6 +75,42 @@ void PlayFixture::goToDate(int year, int month, int week, int day) {
     calendar.lastWeek = calendar.getWeek();
     calendar.lastDay = calendar.getDay();
     playDays(1);
+}
+
+bool PlayFixture::shows(DialogLayer::TAG button) {
+    return Player::findTopDialog()->getButton(button)->isVisible();
+}
+
+std::vector<std::string> PlayFixture::getDialogTexts() {
+    std::vector<std::string> texts;
+    for (const Label* label : findVisible<Label>(*Player::findTopDialog())) {
+        if (!label->getString().empty()) {
+            texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
+
+long PlayFixture::countPictures(Node& node, std::string_view image) {
+    const Texture* texture = director().getTextures().getTexture(image);
+    const std::vector<Sprite*> sprites = findVisible<Sprite>(node);
+    return std::count_if(sprites.begin(), sprites.end(), [texture](const Sprite* sprite) {
+        return sprite->getTexture() == texture;
+    });
+}
+
+void PlayFixture::pageTo(const std::string& title) {
+    for (int page = 0; !findLabel(title); ++page) {
+        if (page == kMostPages) {
+            throw std::runtime_error("no page shows " + title);
+        }
+        player().press(DialogLayer::NEXT);
+    }
+}
+
+void PlayFixture::pickRow(const std::string& title) {
+    pageTo(title);
+    tapText(title);
 }
 
 } // namespace kelvaro

@@ -3,6 +3,7 @@
 #include "harness/player.h"
 #include "support/game_fixture.h"
 #include "support/grown_world.h"
+#include "support/table_fixture.h"
 
 namespace kelvaro {
 
@@ -23,6 +24,29 @@ protected:
     /// Sets the calendar to the day before that date, and runs until the date has been reported.
     void goToDate(int year, int month, int week, int day);
 
+    /// Whether the top dialog shows that button.
+    static bool shows(DialogLayer::TAG button);
+    /// What the top dialog's labels show, but for the blank ones.
+    static std::vector<std::string> getDialogTexts();
+    /// How many visible sprites within the node show that image file.
+    static long countPictures(Node& node, std::string_view image);
+    /// Turns the pages of the top dialog until a label shows that title.
+    void pageTo(const std::string& title);
+    /// Pages to that row, and taps it.
+    void pickRow(const std::string& title);
+
+    /// Takes a record out of its table, from the next start of the game on.
+    template <class Value>
+    void dropRecord(int key) {
+        std::vector<typename Value::Record> kept;
+        for (const Value* record : DBHelper::getTable<Value>()) {
+            if (record->getKey() != key) {
+                kept.push_back(*record);
+            }
+        }
+        dataDirectory.write(Value::kFile, TableFixture::packTable(kept));
+    }
+
     Player player() { return Player(game()); }
     static CenterScene& screen() { return Player::getPlayScreen(); }
     static GameWorld& world() { return *screen().gameWorld; }
@@ -34,6 +58,15 @@ private:
     void enterPlayScreen(SaveType type, bool isNew);
 
     std::string language_ = "en";
+};
+
+/// Begins in a new game whose hints have all been seen.
+class QuietPlayFixture : public PlayFixture {
+protected:
+    void SetUp() override {
+        startGame();
+        skipHints();
+    }
 };
 
 } // namespace kelvaro

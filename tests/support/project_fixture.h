@@ -1,11 +1,10 @@
 #pragma once
 
 #include "support/play_fixture.h"
-#include "support/table_fixture.h"
 
 namespace kelvaro {
 
-/// For the tests of developments, investments and stars.
+/// For the tests of developments and investments.
 class ProjectFixture : public PlayFixture {
 protected:
     /// A game with no hints to read, with Develop and Invest on the menu, and money for anything.
@@ -14,14 +13,6 @@ protected:
         progression().isDevelopMenuOpened = progression().isInvestMenuOpened = true;
         center().setMoney(100'000'000);
         skipHints();
-    }
-
-    /// Turns the pages of the open list until that row shows, and taps it.
-    void pickRow(const std::string& title) {
-        while (!findLabel(title)) {
-            player().press(DialogLayer::NEXT);
-        }
-        tapText(title);
     }
 
     /// Plays, closing whatever opens. At 100 percent the countdown ends with the next frame.
@@ -46,18 +37,6 @@ protected:
         player().returnToPlay();
         player().chooseMenuItem(MenuLayer::Save);
         loadGame();
-    }
-
-    /// Takes a record out of its table, from the next start of the game on.
-    template <class Value>
-    void dropRecord(int key) {
-        std::vector<typename Value::Record> kept;
-        for (const Value* record : DBHelper::getTable<Value>()) {
-            if (record->getKey() != key) {
-                kept.push_back(*record);
-            }
-        }
-        dataDirectory.write(Value::kFile, TableFixture::packTable(kept));
     }
 };
 

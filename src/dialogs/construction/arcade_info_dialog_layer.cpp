@@ -18,38 +18,29 @@ void ArcadeInfoDialogLayer::init(const Game& machine) {
 }
 
 void ArcadeInfoDialogLayer::addHeading(const Game& machine) {
-    constexpr Point kPicture = artwork(143, 114);
-    addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = kPicture});
-    addSprite({.image = machine.imageName, .rect = kIconRect, .at = kPicture});
+    addFramedPicture({.image = machine.imageName, .rect = kIconRect, .at = artwork(143, 114)});
     addLabel({.text = fmt::format("Lv.{}", machine.level),
               .size = 11,
               .color = kValueBlue,
               .at = artwork(143, 90),
               .maxWidth = 40});
 
-    constexpr Point kExp = artwork(219, 118);
     addLabel({.text = machine.getName(), .at = artwork(221, 99), .maxWidth = 114});
-    addSprite({.image = "box_10621.png", .at = kExp});
-    addLabel({.text = fmt::format("Exp:{}/{}", machine.levelUpPlays, machine.levelUpPlayCnt),
-              .size = 14,
-              .color = kValueBlue,
-              .at = kExp,
-              .maxWidth = 100});
+    addBoxedValue({.box = "box_10621.png",
+                   .text = fmt::format("Exp:{}/{}", machine.levelUpPlays, machine.levelUpPlayCnt),
+                   .size = 14,
+                   .at = artwork(219, 118)});
 
-    constexpr Point kPrice = artwork(324, 118);
     addLabel({.text = Msg::Price, .at = artwork(325, 99), .maxWidth = 69});
-    addSprite({.image = "box_6921.png", .at = kPrice});
-    addLabel({.text = Utils::getFormatMoneyStr(machine.getFinalPrice()),
-              .size = 14,
-              .color = kValueBlue,
-              .at = kPrice,
-              .maxWidth = 63});
+    addBoxedValue({.box = "box_6921.png",
+                   .text = Utils::getFormatMoneyStr(machine.getFinalPrice()),
+                   .size = 14,
+                   .at = artwork(324, 118)});
 }
 
 void ArcadeInfoDialogLayer::addFigure(Msg caption, const std::string& value, float y) {
     addLabel({.text = caption, .at = artwork(130, y), .anchor = anchor::kLeft, .maxWidth = 68});
-    addSprite({.image = "box_15621.png", .at = artwork(280, y)});
-    addLabel({.text = value, .color = kValueBlue, .at = artwork(280, y), .maxWidth = 148});
+    addBoxedValue({.box = "box_15621.png", .text = value, .at = artwork(280, y)});
 }
 
 } // namespace kelvaro

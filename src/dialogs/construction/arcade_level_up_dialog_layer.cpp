@@ -26,32 +26,25 @@ void ArcadeLevelUpDialogLayer::init(Game* machine) {
 }
 
 void ArcadeLevelUpDialogLayer::addHeading() {
-    constexpr Point kPicture{-90, 65};
-    addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = kPicture});
-    addSprite({.image = game_->imageName, .rect = kIconRect, .at = kPicture});
+    addFramedPicture({.image = game_->imageName, .rect = kIconRect, .at = {-90, 65}});
     addLabel({.text = game_->getName(), .size = 18, .at = {0, 70}, .maxWidth = 138});
     addLabel({.text = fmt::format("LV.{}", getNextLevel()),
               .color = kValueBlue,
               .at = {0, 52},
               .maxWidth = 138});
 
-    constexpr Point kPoints{100, 70};
-    addSprite({.image = "info_box.png", .at = kPoints});
+    pointsLeftLabel_ = addBoxedValue(
+        {.box = "info_box.png", .text = std::to_string(pointsLeft_), .size = 20, .at = {100, 70}});
     addLabel({.text = Msg::LevelUpPoints, .size = 12, .at = {100, 52}, .maxWidth = 48});
-    pointsLeftLabel_ = addLabel({.text = std::to_string(pointsLeft_),
-                                 .size = 20,
-                                 .color = kValueBlue,
-                                 .at = kPoints,
-                                 .maxWidth = 36});
 }
 
 void ArcadeLevelUpDialogLayer::addPreviews() {
     addLabel({.text = Msg::Popularity, .at = {-85, 33}, .anchor = anchor::kRight, .maxWidth = 40});
     addLabel({.text = Msg::Price, .at = {-85, 8}, .anchor = anchor::kRight, .maxWidth = 40});
     addLabel({.text = Msg::Fee, .at = {-5, 33}, .anchor = anchor::kLeft, .maxWidth = 46});
-    Label* popularityIncrease = addPreview({-45, 33});
-    Label* newPrice = addPreview({-45, 8});
-    maintainIncrease_ = addPreview({80, 33});
+    Label* popularityIncrease = addBoxedValue({.box = "box2.png", .at = {-45, 33}});
+    Label* newPrice = addBoxedValue({.box = "box2.png", .at = {-45, 8}});
+    maintainIncrease_ = addBoxedValue({.box = "box2.png", .at = {80, 33}});
     if (!gameRecord_) {
         return;
     }
@@ -63,19 +56,12 @@ void ArcadeLevelUpDialogLayer::addPreviews() {
     showMaintainIncrease("$");
 }
 
-Label* ArcadeLevelUpDialogLayer::addPreview(Point at) {
-    addSprite({.image = "box2.png", .at = at});
-    return addLabel({.color = kValueBlue, .at = at, .maxWidth = 65});
-}
-
 void ArcadeLevelUpDialogLayer::addShareRow(Share& share, Msg caption, float y, TAG minus,
                                            TAG plus) {
     const Point box{35, y};
     constexpr Point kToButton{60, 0};
     addLabel({.text = caption, .at = {-115, y}, .anchor = anchor::kLeft, .maxWidth = 72});
-    addSprite({.image = "box3.png", .at = box});
-    share.value =
-        addLabel({.text = "+0", .size = 20, .color = kValueBlue, .at = box, .maxWidth = 76});
+    share.value = addBoxedValue({.box = "box3.png", .text = "+0", .size = 20, .at = box});
     share.coin = addSprite({.image = "coin.png", .at = box});
     share.coin->setOpacity(0);
 

@@ -25,7 +25,6 @@ private:
 
     void addHeading();
     void addPreviews();
-    Label* addPreview(Point at);
     void addShareRow(Share& share, Msg caption, float y, TAG minus, TAG plus);
 
     void addPoint(Share& share);

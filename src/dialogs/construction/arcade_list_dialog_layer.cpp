@@ -8,8 +8,7 @@ void ArcadeListDialogLayer::init(std::vector<Ref<Game>> games) {
     CatalogDialogLayer::init();
     addTitle(Msg::MachinePickerTitle);
     games_ = std::move(games);
-    pager_.setCount(static_cast<int>(games_.size()));
-    showData();
+    showList(games_.size());
 }
 
 void ArcadeListDialogLayer::fillRow(CustomCell2& row, std::size_t index) {

@@ -44,7 +44,7 @@ void BuildDialogLayer::init(GameWorld* world) {
     addTabButton(menu, FACILITIES, Msg::FacilitiesTab, artwork(154, 62));
     addTabButton(menu, ARCADES, Msg::ArcadesTab, artwork(243, 62));
     addTabButton(menu, SPECIALS, Msg::SpecialsTab, artwork(332, 62));
-    selectTab(FACILITIES);
+    catalogChangedCallback(FACILITIES);
 }
 
 void BuildDialogLayer::listBuildingParts(GameWorld& world) {
@@ -80,25 +80,24 @@ void BuildDialogLayer::addTabButton(Menu& menu, TAG tag, Msg name, Point at) {
     const LabelPlan caption{
         .text = name, .size = 20, .color = kWhite, .at = {44.5f, 18}, .maxWidth = 78};
     Tab& tab = getTab(tag);
-    tab.button = addButton(menu, {.image = "tab_btn.png",
-                                  .pressedImage = "tab_btn_on.png",
-                                  .caption = caption,
-                                  .at = at,
-                                  .tag = tag,
-                                  .action = [this, tag](MenuItem&) { selectTab(tag); }});
+    tab.button =
+        addButton(menu, {.image = "tab_btn.png",
+                         .pressedImage = "tab_btn_on.png",
+                         .caption = caption,
+                         .at = at,
+                         .tag = tag,
+                         .action = [this, tag](MenuItem&) { catalogChangedCallback(tag); }});
     kelvaro::addSprite(*tab.button, {.image = "new.png", .at = {78, 35}})->setVisible(tab.hasNew);
 }
 
-void BuildDialogLayer::selectTab(TAG tag) {
+void BuildDialogLayer::catalogChangedCallback(TAG tag) {
     Tab& previous = getTab(std::exchange(currentCatalog_, tag));
     previous.page = pager_.getPage();
     previous.button->setSelected(false);
 
     const Tab& tab = getTab(tag);
     tab.button->setSelected(true);
-    pager_.setCount(static_cast<int>(tab.entries.size()));
-    pager_.setPage(tab.page);
-    showData();
+    showList(tab.entries.size(), tab.page);
 }
 
 void BuildDialogLayer::fillRow(CustomCell2& row, std::size_t index) {

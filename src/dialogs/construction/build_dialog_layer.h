@@ -31,7 +31,7 @@ private:
     void listBuildingParts(GameWorld& world);
     void listMachines(const GameWorld& world);
     void addTabButton(Menu& menu, TAG tag, Msg name, Point at);
-    void selectTab(TAG tag);
+    void catalogChangedCallback(TAG tag);
 
     void fillRow(CustomCell2& row, std::size_t index) override;
     void confirmButtonCell2Callback(CustomCell2* cell, Counted* userObject) override;

@@ -10,8 +10,7 @@ void CenterGameListDialogLayer::init(std::vector<Ref<Game>> games) {
     CatalogDialogLayer::init();
     addTitle(Msg::MachineListTitle);
     games_ = std::move(games);
-    pager_.setCount(static_cast<int>(games_.size()));
-    showData();
+    showList(games_.size());
 }
 
 void CenterGameListDialogLayer::fillRow(CustomCell2& row, std::size_t index) {

@@ -36,8 +36,7 @@ void CenterInfoDialogLayer::init(GameWorld* world) {
 
     const GameCenter& center = *world->gameCenter;
     addTitle(Msg::CenterInfo);
-    addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = artwork(142, 111)});
-    addSprite({.image = "game_center.png", .at = artwork(142, 111)})->setScale(0.8f);
+    addFramedPicture({.image = "game_center.png", .at = artwork(142, 111)})->setScale(0.8f);
     addLabel({.text = center.getName(), .size = 20, .at = artwork(294, 99), .maxWidth = 140});
     addStars(center.getStarLevel());
     addFigures(*world);
@@ -71,11 +70,7 @@ void CenterInfoDialogLayer::addFigures(const GameWorld& world) {
         addLabel({.text = figure.caption,
                   .at = figure.at + figure.box.captionOffset,
                   .maxWidth = figure.box.captionWidth});
-        const Sprite* box = addSprite({.image = figure.box.image, .at = figure.at});
-        addLabel({.text = figure.value,
-                  .color = kValueBlue,
-                  .at = figure.at,
-                  .maxWidth = box->getContentSize().width - 6});
+        addBoxedValue({.box = figure.box.image, .text = figure.value, .at = figure.at});
     }
 }
 

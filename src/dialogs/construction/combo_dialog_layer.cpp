@@ -27,15 +27,12 @@ void ComboDialogLayer::init(GameWorld* world, std::vector<Ref<GameCombo>> combos
     popularityBonus_ = addBonus(Msg::Popularity, 264, 324);
     status_ = addLabel({.at = {0, -84}, .maxWidth = 240});
 
-    pager_.setCount(static_cast<int>(combos_.size()));
-    pager_.setPage(world->comboBookPage);
-    showData();
+    showList(combos_.size(), world->comboBookPage);
 }
 
 Label* ComboDialogLayer::addBonus(Msg caption, float captionX, float boxX) {
     addLabel({.text = caption, .at = artwork(captionX, 209), .maxWidth = 46});
-    addSprite({.image = "box_6721.png", .at = artwork(boxX, 210)});
-    return addLabel({.color = kValueBlue, .at = artwork(boxX, 210), .maxWidth = 61});
+    return addBoxedValue({.box = "box_6721.png", .at = artwork(boxX, 210)});
 }
 
 void ComboDialogLayer::showPage() {

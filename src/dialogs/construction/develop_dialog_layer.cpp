@@ -33,8 +33,8 @@ void DevelopDialogLayer::init(GameWorld* world) {
     addStaffSlots();
     addGameSlot();
     addFigures();
-    cursor_ = getContent().addChild(createCursorArrow({0, 5}));
-    cursor_->setPosition(kStaffPlaces.front() + kCursorOffset);
+    cursorNode_ = getContent().addChild(createCursorArrow({0, 5}));
+    cursorNode_->setPosition(kStaffPlaces.front() + kCursorOffset);
     showProspects();
 }
 
@@ -67,16 +67,12 @@ void DevelopDialogLayer::addGameSlot() {
 void DevelopDialogLayer::addFigures() {
     addSprite({.image = "menu.png", .rect = kDividerRect, .at = {0, 8}});
     addLabel({.text = Msg::SuccessRate, .at = {11, 3}, .anchor = anchor::kRight, .maxWidth = 124});
-    addSprite({.image = "box_6921.png", .at = {66, 3}});
-    rateLabel_ = addLabel({.at = {66, 3}});
+    rateLabel_ = addBoxedValue({.box = "box_6921.png", .at = {66, 3}});
 
     addLabel({.text = Msg::DevelopCost, .at = {-85, -90}, .maxWidth = 76});
     addSprite({.image = "long_bg_box.png", .at = {98, -90}, .anchor = anchor::kRight});
-    costLabel_ = addLabel({.color = kValueBlue,
-                           .at = {93, -90},
-                           .anchor = anchor::kRight,
-                           .maxWidth = 130,
-                           .tag = COST});
+    costLabel_ =
+        addLabel({.color = kValueBlue, .at = {93, -90}, .anchor = anchor::kRight, .maxWidth = 130});
 }
 
 void DevelopDialogLayer::staffItemClickedCallback(StaffSlot& slot) {
@@ -118,10 +114,9 @@ void DevelopDialogLayer::selectedArcadeCallback(DialogLayer* picker, Game* game)
     closeSubDialog(picker);
 }
 
-void DevelopDialogLayer::dialogLayerItemSelectCallback(DialogLayer* dialog, DialogLayer::TAG tag) {
-    if (tag == CONFIRM || tag == BACK) {
-        closeSubDialog(dialog);
-    }
+void DevelopDialogLayer::dialogLayerItemSelectCallback(DialogLayer* dialog,
+                                                       DialogLayer::TAG /*tag*/) {
+    closeSubDialog(dialog);
 }
 
 void DevelopDialogLayer::dismissDialogCallback(DialogLayer::TAG tag) {
@@ -156,10 +151,10 @@ bool DevelopDialogLayer::touchBegan(const Touch& touch) {
     return true;
 }
 
-void DevelopDialogLayer::updateCursorPosition(Point inScene) {
+void DevelopDialogLayer::updateCursorPosition(Point location) {
     for (const Node* slot : slotMenu_->getChildren()) {
-        if (slot->containsScenePoint(inScene)) {
-            cursor_->setPosition(slot->getPosition() + kCursorOffset);
+        if (slot->containsScenePoint(location)) {
+            cursorNode_->setPosition(slot->getPosition() + kCursorOffset);
         }
     }
 }

@@ -16,7 +16,7 @@ class DevelopDialogLayer : public DialogLayer,
                            public ArcadeListDialogLayerDelegate {
 public:
     /// The other three staff slots follow the first.
-    enum TAG { FIRST_STAFF_SLOT = 1100, GAME_SLOT = 1104, COST = 1105 };
+    enum TAG { FIRST_STAFF_SLOT = 1100, GAME_SLOT = 1104 };
 
     void init(GameWorld* world);
 
@@ -46,7 +46,7 @@ private:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override { updateCursorPosition(touch.location); }
     void touchEnded(const Touch& touch) override { updateCursorPosition(touch.location); }
-    void updateCursorPosition(Point inScene);
+    void updateCursorPosition(Point location);
 
     GameWorld* gameWorld_ = nullptr;
     std::array<StaffSlot, std::tuple_size_v<GameFormula::Team>> staffSlots_;
@@ -58,7 +58,7 @@ private:
     Sprite* gamePicture_ = nullptr;
     Label* costLabel_ = nullptr;
     Label* rateLabel_ = nullptr;
-    Node* cursor_ = nullptr;
+    Node* cursorNode_ = nullptr;
 };
 
 } // namespace kelvaro

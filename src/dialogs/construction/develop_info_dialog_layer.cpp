@@ -30,9 +30,7 @@ void DevelopInfoDialogLayer::init(GameWorld* world, Table<DevelopDBValue> recipe
     showOnlyButtons({BACK});
     gameWorld_ = world;
     recipes_ = std::move(recipes);
-    pager_.setCount(static_cast<int>(recipes_.size()));
-    pager_.setPage(world->recipeBookPage);
-    showData();
+    showList(recipes_.size(), world->recipeBookPage);
 }
 
 void DevelopInfoDialogLayer::showPage() {
@@ -56,8 +54,7 @@ void DevelopInfoDialogLayer::addFan(const DevelopData& recipe) {
               .size = 14,
               .at = kFanPlace + Point{-16, 25},
               .anchor = anchor::kLeft});
-    addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = kFanPlace});
-    addSprite({.image = fan->sheet.str(), .rect = kPortraitRect, .at = kFanPlace});
+    addFramedPicture({.image = fan->sheet.str(), .rect = kPortraitRect, .at = kFanPlace});
 }
 
 void DevelopInfoDialogLayer::addMachines(const DevelopData& recipe) {
@@ -89,10 +86,9 @@ void DevelopInfoDialogLayer::addDemands(const DevelopData& recipe) {
               .at = kFanPlace + Point{200, 0}});
 
     const auto addSum = [this](Msg caption, const Column& column, float y, int sum) {
-        const Point place{column.valueX, y};
         addLabel(planCaption(caption, column, y));
-        addSprite({.image = "box_3921.png", .at = place});
-        addLabel({.text = std::to_string(sum), .color = kValueBlue, .at = place, .maxWidth = 35});
+        addBoxedValue(
+            {.box = "box_3921.png", .text = std::to_string(sum), .at = {column.valueX, y}});
     };
     addSum(Msg::Develop, kLeft, -17, recipe.required.develop);
     addSum(Msg::Creative, kLeft, -45, recipe.required.creative);

@@ -8,8 +8,7 @@ void InvestListDialogLayer::init(std::vector<Ref<Investment>> investments) {
     CatalogDialogLayer::init();
     addTitle(Msg::InvestmentTitle);
     investments_ = std::move(investments);
-    pager_.setCount(static_cast<int>(investments_.size()));
-    showData();
+    showList(investments_.size());
 }
 
 void InvestListDialogLayer::fillRow(CustomCell2& row, std::size_t index) {

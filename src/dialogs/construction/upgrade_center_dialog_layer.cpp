@@ -53,17 +53,14 @@ void UpgradeCenterDialogLayer::init(GameWorld* world) {
 }
 
 void UpgradeCenterDialogLayer::addGoal(const Goal& goal) {
-    const Point figurePlace = artwork(goal.x, 158);
+    addBoxedValue({.box = goal.box,
+                   .text = goal.figure,
+                   .size = goal.figureSize,
+                   .at = artwork(goal.x, 158)});
     const Point markPlace = artwork(goal.x, 182);
-    addSprite({.image = goal.box, .at = markPlace});
-    const float width = addSprite({.image = goal.box, .at = figurePlace})->getContentSize().width;
-    addLabel({.text = goal.caption, .size = 14, .at = artwork(goal.x, 140), .maxWidth = width});
-    addLabel({.text = goal.figure,
-              .size = goal.figureSize,
-              .color = kValueBlue,
-              .at = figurePlace,
-              .maxWidth = width - 6});
+    const float width = addSprite({.image = goal.box, .at = markPlace})->getContentSize().width;
     addMark(markPlace, goal.isMet);
+    addLabel({.text = goal.caption, .size = 14, .at = artwork(goal.x, 140), .maxWidth = width});
 }
 
 void UpgradeCenterDialogLayer::addRequiredGame(const UpgradeData* goals, bool isMet) {

@@ -10,12 +10,13 @@ namespace {
 
 constexpr std::array kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr int kThisYear = 1;
 constexpr float kBarSpacing = 18;
 /// A bar's picture is one point high.
 constexpr float kFullHeight = 100;
 
 /// A loss rises from the base line too, in another colour.
-float getBarHeight(int amount, int max) {
+float getScaleY(int amount, int max) {
     if (max == 0) {
         return 0;
     }
@@ -38,9 +39,7 @@ void ChartDialogLayer::init(std::vector<Ref<AnnualReport>> reports) {
     handleTouches(kCursorTouches);
 
     reports_ = std::move(reports);
-    pager_.setCount(static_cast<int>(reports_.size()));
-    pager_.setPage(pager_.getCount() - 1);
-    showData();
+    showList(reports_.size(), kThisYear);
 }
 
 void ChartDialogLayer::addBars() {
@@ -55,13 +54,14 @@ void ChartDialogLayer::addBars() {
 
 void ChartDialogLayer::showPage() {
     const AnnualReport& report = getReport();
-    headerTitle_->setString(Language::load(pager_.getPage() == 0 ? Msg::LastYear : Msg::ThisYear));
+    headerTitle_->setString(
+        Language::load(pager_.getPage() == kThisYear ? Msg::ThisYear : Msg::LastYear));
     yearProfit_->setString(Utils::getFormatMoneyStr(report.getYearProfit()));
     const int max = report.getMaxAmount();
     for (std::size_t month = 0; month < kMonthCount; ++month) {
         const int profit = report.profits[month];
         bars_[month]->setImage(profit < 0 ? "bar_pixel_2.png" : "bar_pixel_1.png");
-        bars_[month]->setScaleY(getBarHeight(profit, max));
+        bars_[month]->setScaleY(kelvaro::getScaleY(profit, max));
     }
     selectMonth(0);
 }

@@ -18,8 +18,7 @@ void ClientListDialogLayer::init(std::vector<Ref<Client>> clients) {
     CatalogDialogLayer::init(CustomCell2::Layout::Wide);
     addTitle(Msg::VisitorListTitle);
     clients_ = std::move(clients);
-    pager_.setCount(static_cast<int>(clients_.size()));
-    showData();
+    showList(clients_.size());
 }
 
 void ClientListDialogLayer::fillRow(CustomCell2& row, std::size_t index) {
@@ -33,9 +32,7 @@ void ClientListDialogLayer::fillRow(CustomCell2& row, std::size_t index) {
 }
 
 void ClientListDialogLayer::confirmButtonCell2Callback(CustomCell2* /*cell*/, Counted* userObject) {
-    if (const auto* client = dynamic_cast<const Client*>(userObject)) {
-        openSubDialog(VisitorCardLayer::createFor(*client), this);
-    }
+    openSubDialog(VisitorCardLayer::createFor(*static_cast<Client*>(userObject)), this);
 }
 
 void ClientListDialogLayer::dialogLayerItemSelectCallback(DialogLayer* card, TAG /*tag*/) {

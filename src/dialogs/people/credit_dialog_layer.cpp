@@ -41,9 +41,8 @@ void CreditDialogLayer::init() {
     title_ = addTitle({});
     firstPage_ = getContent().addChild(createFirstPage());
     secondPage_ = getContent().addChild(createSecondPage());
-    addSprite({.image = "cha_new.png", .at = {-105, -65}});
-    pager_.setCount(2);
-    showData();
+    addMascot();
+    showList(2);
 }
 
 void CreditDialogLayer::showPage() {

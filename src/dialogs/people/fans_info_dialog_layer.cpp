@@ -19,13 +19,9 @@ void FansInfoDialogLayer::init(const Client& fan) {
               .anchor = anchor::kLeft,
               .maxWidth = 105});
 
-    constexpr Point kVisitsPlace = artwork(324, 118);
-    addSprite({.image = "box_8521.png", .at = kVisitsPlace});
     addLabel({.text = Msg::FanVisits, .at = artwork(324, 98), .maxWidth = 84});
-    addLabel({.text = std::to_string(fan.visits),
-              .color = kValueBlue,
-              .at = kVisitsPlace,
-              .maxWidth = 80});
+    addBoxedValue(
+        {.box = "box_8521.png", .text = std::to_string(fan.visits), .at = artwork(324, 118)});
 
     addLabel({.text = Msg::FanFavorites, .at = artwork(171, 152), .maxWidth = 100});
     int rank = 1;

@@ -10,7 +10,7 @@ namespace {
 constexpr Color kHeaderGrey{115, 115, 115};
 constexpr int kLowerBasement = -1;
 
-std::vector<Ref<LevelInfo>> listFloorPairs(const GameWorld& world) {
+std::vector<Ref<LevelInfo>> loadData(const GameWorld& world) {
     const GameCenter& center = *world.gameCenter;
     const bool hasBasement = world.progression->isBasementOpened && center.hasUnderground;
     const int topFloor = center.getCenterLevel() - 1;
@@ -39,7 +39,7 @@ std::string nameFloors(const LevelInfo& pair) {
 
 void FloorListDialogLayer::init(const GameWorld* world, Vacancies vacancies) {
     DialogLayer::init();
-    world_ = world;
+    gameWorld_ = world;
     vacancies_ = vacancies;
     showOnlyButtons({BACK});
     addTitle(Msg::FloorManagersTitle);
@@ -56,7 +56,7 @@ void FloorListDialogLayer::init(const GameWorld* world, Vacancies vacancies) {
 }
 
 void FloorListDialogLayer::showData() {
-    const std::vector<Ref<LevelInfo>> pairs = listFloorPairs(*world_);
+    const std::vector<Ref<LevelInfo>> pairs = loadData(*gameWorld_);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         CustomCell4& row = *rows_[i];
         row.setIsShow(i < pairs.size());
@@ -72,9 +72,7 @@ void FloorListDialogLayer::showData() {
 }
 
 void FloorListDialogLayer::confirmButtonCell4Callback(CustomCell4* /*cell*/, Counted* userObject) {
-    if (auto* floors = dynamic_cast<LevelInfo*>(userObject)) {
-        floorsSelected(*floors);
-    }
+    floorsSelected(*static_cast<LevelInfo*>(userObject));
 }
 
 } // namespace kelvaro

@@ -27,12 +27,12 @@ protected:
     void showData();
     virtual void floorsSelected(LevelInfo& floors) = 0;
 
-    const GameWorld& getWorld() const { return *world_; }
+    const GameWorld& getWorld() const { return *gameWorld_; }
 
 private:
     void confirmButtonCell4Callback(CustomCell4* cell, Counted* userObject) override;
 
-    const GameWorld* world_ = nullptr;
+    const GameWorld* gameWorld_ = nullptr;
     Vacancies vacancies_ = Vacancies::Enabled;
     std::array<CustomCell4*, kRowCount> rows_{};
 };

@@ -13,9 +13,8 @@ void HelpDialogLayer::init() {
     showOnlyButtons({CONFIRM});
     title_ = addTitle({});
     body_ = addLabel({.box = {200, 0}});
-    addSprite({.image = "cha_new.png", .at = {-105, -65}});
-    pager_.setCount(kLastPage - kFirstPage + 1);
-    showData();
+    addMascot();
+    showList(kLastPage - kFirstPage + 1);
 }
 
 void HelpDialogLayer::showPage() {

@@ -33,7 +33,7 @@ void SettingDialogLayer::init() {
     DialogLayer::init();
     showOnlyButtons({BACK});
     captions_.emplace_back(addTitle({}), Msg::Settings);
-    description_ = addLabel({.at = artwork(244, 271), .maxWidth = 246});
+    descriptionLabel_ = addLabel({.at = artwork(244, 271), .maxWidth = 246});
     menu_ = getContent().addChild(Menu::create(), 1);
 
     addRow(Msg::SpeedSetting, Msg::SpeedDescription, kSpeedY);
@@ -111,7 +111,7 @@ void SettingDialogLayer::addSlider(CONTROL tag, float y, float value, Msg descri
 }
 
 void SettingDialogLayer::showSettings(Msg description) {
-    description_->setString(Language::load(description));
+    descriptionLabel_->setString(Language::load(description));
     for (const auto& [label, text] : captions_) {
         label->setString(Language::load(text));
     }

@@ -33,7 +33,7 @@ private:
     void dismissDialogCallback(TAG tag) override;
 
     Menu* menu_ = nullptr;
-    Label* description_ = nullptr;
+    Label* descriptionLabel_ = nullptr;
     /// The labels that follow a change of language.
     std::vector<std::pair<Label*, Msg>> captions_;
 };

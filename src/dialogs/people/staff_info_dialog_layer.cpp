@@ -41,7 +41,7 @@ void addValue(Node& parent, const Text& text, Point at, float maxWidth) {
 void StaffInfoDialogLayer::init() {
     DialogLayer::init();
     showOnlyButtons({BACK});
-    getButton(TEXT_BUTTON)->setAction([this](MenuItem&) { reportStaff(); });
+    getButton(TEXT_BUTTON)->setAction([this](MenuItem&) { staffTextButtonSelectedCallback(); });
 
     title_ = addTitle(Msg::StaffCard);
     addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = kPortraitPlace});
@@ -135,8 +135,8 @@ void StaffInfoDialogLayer::addApplication(const Staff& staff) {
         const float y = i % 2 == 0 ? 178 : 206;
         const Point box = artwork(isLeft ? 213 : 339, y);
         addCaption(page, kAbilityNames[i], artwork(isLeft ? kCaptionX : 250, y), 65);
-        kelvaro::addSprite(page, {.image = "box_3921.png", .at = box});
-        addValue(page, std::to_string(abilities[i]), box, 35);
+        kelvaro::addBoxedValue(
+            page, {.box = "box_3921.png", .text = std::to_string(abilities[i]), .at = box});
     }
     if (const auto* record = DBHelper::findDBData<StaffDBValue>(staff.id)) {
         kelvaro::addLabel(
@@ -149,12 +149,12 @@ void StaffInfoDialogLayer::addApplication(const Staff& staff) {
 
 void StaffInfoDialogLayer::dismissDialogCallback(TAG tag) {
     if (tag == CONFIRM) {
-        reportStaff();
+        staffTextButtonSelectedCallback();
     }
     PagedDialogLayer::dismissDialogCallback(tag);
 }
 
-void StaffInfoDialogLayer::reportStaff() {
+void StaffInfoDialogLayer::staffTextButtonSelectedCallback() {
     auto* delegate = getDelegateAs<StaffInfoDialogLayerDelegate>();
     if (Staff* staff = getShownStaff(); delegate && staff) {
         delegate->selectedStaffInfoCallback(this, staff);

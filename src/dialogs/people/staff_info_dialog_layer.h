@@ -11,9 +11,6 @@ class StaffInfoDialogLayerDelegate : public virtual DialogLayerDelegate {
 public:
     /// The card's text button, or its confirm button just before that is reported as usual.
     virtual void selectedStaffInfoCallback(DialogLayer* card, Staff* staff) = 0;
-
-protected:
-    ~StaffInfoDialogLayerDelegate() = default;
 };
 
 /// The staff card: one staff member of a list to a page. It comes with the back button alone; its
@@ -38,7 +35,7 @@ public:
 private:
     void showPage() override;
     void dismissDialogCallback(TAG tag) override;
-    void reportStaff();
+    void staffTextButtonSelectedCallback();
     /// Null when the list is empty.
     Staff* getShownStaff() const;
 

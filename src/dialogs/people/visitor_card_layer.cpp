@@ -17,9 +17,7 @@ void VisitorCardLayer::init(Msg title, const Client& client) {
     DialogLayer::init();
     showOnlyButtons({BACK});
     addTitle(title);
-    constexpr Point kPortraitPlace = artwork(143, 112);
-    addSprite({.image = "menu.png", .rect = kPictureFrameRect, .at = kPortraitPlace});
-    addSprite({.image = client.sheet, .rect = kPortraitRect, .at = kPortraitPlace});
+    addFramedPicture({.image = client.sheet, .rect = kPortraitRect, .at = artwork(143, 112)});
 }
 
 } // namespace kelvaro

@@ -6,7 +6,7 @@ void CatalogDialogLayer::init(CustomCell2::Layout layout) {
     DialogLayer::init();
     showOnlyButtons({BACK});
     Point place{0, 56};
-    for (CustomCell2*& row : rows_) {
+    for (CustomCell2*& row : cells_) {
         row = getContent().addChild(CustomCell2::create(this, layout));
         row->setPosition(place);
         row->setIsShow(false);
@@ -16,7 +16,7 @@ void CatalogDialogLayer::init(CustomCell2::Layout layout) {
 
 void CatalogDialogLayer::showPage() {
     int index = pager_.getFirstIndex();
-    for (CustomCell2* row : rows_) {
+    for (CustomCell2* row : cells_) {
         const bool hasEntry = index < pager_.getCount();
         row->setIsShow(hasEntry);
         if (hasEntry) {

@@ -8,13 +8,13 @@
 namespace kelvaro {
 
 /// A list of three `CustomCell2` rows to a page that stops at its ends, with a back button.
-/// A subclass tells `pager_` how many entries it has.
+/// A subclass keeps the entries, and calls `showList`.
 class CatalogDialogLayer : public PagedDialogLayer, public CustomCell2Delegate {
 public:
     static constexpr int kRowsPerPage = 3;
 
     /// From the top.
-    const std::array<CustomCell2*, kRowsPerPage>& getRows() const { return rows_; }
+    const std::array<CustomCell2*, kRowsPerPage>& getRows() const { return cells_; }
 
 protected:
     CatalogDialogLayer() : PagedDialogLayer(kRowsPerPage, Pager::Ends::Stop) {}
@@ -25,7 +25,7 @@ protected:
     virtual void fillRow(CustomCell2& row, std::size_t index) = 0;
 
 private:
-    std::array<CustomCell2*, kRowsPerPage> rows_{};
+    std::array<CustomCell2*, kRowsPerPage> cells_{};
 };
 
 } // namespace kelvaro

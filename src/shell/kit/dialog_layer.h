@@ -35,7 +35,6 @@ public:
     void init(Frame frame = Frame::Full);
     void update(float dt) override;
 
-    DialogLayerDelegate* getDelegate() const { return delegate_; }
     void setDelegate(DialogLayerDelegate* delegate) { delegate_ = delegate; }
 
     /// Closes the dialog at once. It stays valid until the frame ends.
@@ -65,6 +64,13 @@ protected:
     Label* addTitle(const Text& text);
     Label* addLabel(const LabelPlan& plan) { return kelvaro::addLabel(*content_, plan); }
     Sprite* addSprite(const SpritePlan& plan) { return kelvaro::addSprite(*content_, plan); }
+    Label* addBoxedValue(const BoxedValuePlan& plan) {
+        return kelvaro::addBoxedValue(*content_, plan);
+    }
+    Sprite* addFramedPicture(const SpritePlan& plan) {
+        return kelvaro::addFramedPicture(*content_, plan);
+    }
+    void addMascot() { addSprite({.image = "cha_new.png", .at = {-105, -65}}); }
     Menu& addMenu() { return *content_->addChild(Menu::create()); }
 
     /// Stacks another dialog on the same screen and hides this one behind it.

@@ -46,14 +46,19 @@ MenuItem* addButton(Menu& menu, const ButtonPlan& plan) {
     return button;
 }
 
-void setCaption(MenuItem& button, std::string_view text) {
-    for (const Node* picture : button.getChildren()) {
-        for (Node* part : picture->getChildren()) {
-            if (auto* caption = dynamic_cast<Label*>(part)) {
-                caption->setString(text);
-            }
-        }
-    }
+Label* addBoxedValue(Node& parent, const BoxedValuePlan& plan) {
+    constexpr float kPadding = 3;
+    const Sprite* box = addSprite(parent, {.image = plan.box, .at = plan.at});
+    return addLabel(parent, {.text = plan.text,
+                             .size = plan.size,
+                             .color = kValueBlue,
+                             .at = plan.at,
+                             .maxWidth = box->getContentSize().width - 2 * kPadding});
+}
+
+Sprite* addFramedPicture(Node& parent, const SpritePlan& plan) {
+    addSprite(parent, {.image = "menu.png", .rect = kPictureFrameRect, .at = plan.at});
+    return addSprite(parent, plan);
 }
 
 Point ReversePointMake(float x, float y) {

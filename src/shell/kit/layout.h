@@ -58,6 +58,14 @@ struct SpritePlan {
     int z = 0;
 };
 
+/// A figure in blue, on a box that it shrinks to fit.
+struct BoxedValuePlan {
+    std::string_view box;
+    Text text;
+    float size = 16;
+    Point at;
+};
+
 struct ButtonPlan {
     std::string_view image;
     /// Empty for the same picture, tinted grey.
@@ -75,8 +83,9 @@ struct ButtonPlan {
 Label* addLabel(Node& parent, const LabelPlan& plan);
 Sprite* addSprite(Node& parent, const SpritePlan& plan);
 MenuItem* addButton(Menu& menu, const ButtonPlan& plan);
-/// Rewrites the caption on each of the button's pictures.
-void setCaption(MenuItem& button, std::string_view text);
+Label* addBoxedValue(Node& parent, const BoxedValuePlan& plan);
+/// Returns the picture, which lies on the picture frame.
+Sprite* addFramedPicture(Node& parent, const SpritePlan& plan);
 
 /// From a dialog's artwork, y downward, to its content layer.
 constexpr Point artwork(float x, float y) {

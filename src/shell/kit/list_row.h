@@ -12,7 +12,7 @@ public:
     MenuItem* getButton() const { return button_; }
 
     /// An empty row keeps its background, but shows no content and takes no taps.
-    virtual void setIsShow(bool show);
+    void setIsShow(bool show);
 
 protected:
     /// Adds the button and, above it, the node for the content. The action is the row's own.

@@ -25,17 +25,11 @@ enum class FollowUp {
 /// The message card: the mascot, a title and a text, with confirm and, on request, back.
 class MessageDialogLayer : public DialogLayer {
 public:
-    void init(const Text& title = {}, const Text& content = {});
+    void init(const Text& title, const Text& content);
 
-    void setTitle(const Text& title) { title_->setString(title.str()); }
-    void setContent(const Text& content) { text_->setString(content.str()); }
     void showBackButton(bool isShown) { getButton(BACK)->setVisible(isShown); }
 
     FollowUp followUpAction = FollowUp::None;
-
-private:
-    Label* title_ = nullptr;
-    Label* text_ = nullptr;
 };
 
 } // namespace kelvaro

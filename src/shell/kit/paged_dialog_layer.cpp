@@ -10,10 +10,20 @@ void PagedDialogLayer::showData() {
     getButton(NEXT)->setVisible(pager_.hasNext());
 }
 
+void PagedDialogLayer::showList(std::size_t count, int page) {
+    pager_.setCount(static_cast<int>(count));
+    pager_.setPage(page);
+    showData();
+}
+
+void PagedDialogLayer::changeData(TAG arrow) {
+    pager_.turn(arrow == PREVIOUS ? -1 : 1);
+    showData();
+}
+
 void PagedDialogLayer::dismissDialogCallback(TAG tag) {
     if (tag == PREVIOUS || tag == NEXT) {
-        pager_.turn(tag == PREVIOUS ? -1 : 1);
-        showData();
+        changeData(tag);
     } else {
         DialogLayer::dismissDialogCallback(tag);
     }

@@ -190,8 +190,8 @@ private:
                               GameCenter::RemoveChoice which) override;
     /// The back button, the button that turns a stair, and panning.
     void showBuildControls();
-    void moveBuildPreview(const CenterGrid& cell);
-    void removeBuildPreview();
+    void setDisplayGameForBuild(const CenterGrid& cell);
+    void removeDisplayGameForBuild();
     void turnStair();
     void leaveBuildMode();
     void buildOn(const CenterGrid& cell);
@@ -207,6 +207,7 @@ private:
     // dialogs/construction/handlers/machines.cpp
     /// Opens its level-up when one is due, or else its card.
     void inspectMachine(Game& machine);
+    void openArcadeLevelUpInfo(Game* machine);
     void selectedGameLevelUpCallback(DialogLayer* dialog, Game* game) override;
     void openMachineList();
     void openComboBook();

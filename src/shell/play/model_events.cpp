@@ -89,7 +89,7 @@ void CenterScene::gameWorldLayerTouchEnded() {
 
 void CenterScene::menuGridSelected1Callback(CenterGrid* cell) {
     if (getCenter().getIsBuildMode()) {
-        moveBuildPreview(*cell);
+        setDisplayGameForBuild(*cell);
     } else {
         menuLayer->setInfoBarContent(describeCell(*cell));
     }

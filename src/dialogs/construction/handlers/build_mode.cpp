@@ -34,7 +34,7 @@ void CenterScene::buildDialogLayerBuildArcadeCallback(DialogLayer* catalog, Cent
     }
     placingObject_ = object;
     center.openBuildMode(this, asStair(object) != nullptr);
-    moveBuildPreview(*center.getGrid(center.selectedGrid.row, center.selectedGrid.col));
+    setDisplayGameForBuild(*center.getGrid(center.selectedGrid.row, center.selectedGrid.col));
     closeDialog(*catalog);
 }
 
@@ -48,14 +48,14 @@ void CenterScene::showBuildControls() {
     scrollLayer->setCanTouch(true);
 }
 
-void CenterScene::moveBuildPreview(const CenterGrid& cell) {
-    removeBuildPreview();
+void CenterScene::setDisplayGameForBuild(const CenterGrid& cell) {
+    removeDisplayGameForBuild();
     const CenterObject& held = movingGame_ ? *movingGame_ : *placingObject_;
     buildPreview_ = getCenter().addChild(BuildPreview::create(held), kPreviewZ);
     buildPreview_->setPosition(getCenter().getGridPosition(cell.row, cell.col));
 }
 
-void CenterScene::removeBuildPreview() {
+void CenterScene::removeDisplayGameForBuild() {
     if (buildPreview_) {
         std::exchange(buildPreview_, nullptr)->removeFromParent();
     }
@@ -71,7 +71,7 @@ void CenterScene::turnStair() {
 
 void CenterScene::leaveBuildMode() {
     getCenter().closeBuildMode();
-    removeBuildPreview();
+    removeDisplayGameForBuild();
     movingGame_ = nullptr;
     placingObject_ = nullptr;
     resumeScene();
@@ -183,7 +183,7 @@ void CenterScene::pickMachineUp(const CenterGrid& cell) {
         return;
     }
     movingGame_ = cell.game;
-    moveBuildPreview(cell);
+    setDisplayGameForBuild(cell);
 }
 
 void CenterScene::putMachineDown(const CenterGrid& cell) {

@@ -11,10 +11,15 @@ namespace kelvaro {
 
 void CenterScene::inspectMachine(Game& machine) {
     if (machine.getCanLevelUp()) {
-        showDialog(CreateLayer<ArcadeLevelUpDialogLayer>(&machine));
-    } else {
-        showDialog(CreateLayer<ArcadeInfoDialogLayer>(machine));
+        openArcadeLevelUpInfo(&machine);
+        return;
     }
+    showDialog(CreateLayer<ArcadeInfoDialogLayer>(machine));
+    pauseScene();
+}
+
+void CenterScene::openArcadeLevelUpInfo(Game* machine) {
+    showDialog(CreateLayer<ArcadeLevelUpDialogLayer>(machine));
     pauseScene();
 }
 
