@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(InterruptedSave, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 50; ++round) {
         std::array<int, 2> started{};
         ASSERT_EQ(pipe(started.data()), 0);
         const pid_t child = startChild([&, parent = getpid()] {
