@@ -1,4 +1,5 @@
 #include "model/center_fixture.h"
+#include "model/value_limits.h"
 
 #include <functional>
 #include <limits>
@@ -78,6 +79,36 @@ TEST_F(CenterRecord, AnObjectThatCannotStandIsSkippedAlone) {
     ASSERT_EQ(center->getGameCount(), 2);
     EXPECT_EQ(center->games[0]->col, 6);
     EXPECT_EQ(center->games[1]->col, 8);
+}
+
+TEST_F(CenterRecord, NoTableLeadsToASaveThatIsRefused) {
+    using Int = std::numeric_limits<int>;
+    for (const int value : {Int::min(), -1, GameCenter::kMostMoney, Int::max()}) {
+        SCOPED_TRACE(value);
+        setTable<ArcadeGameData>({{.id = Pinball,
+                                   .playPrice = value,
+                                   .maxPlays = value,
+                                   .popular = value,
+                                   .feverThreshold = value,
+                                   .maintainFee = value}});
+        use(GameCenter::create());
+        const Ref<Game> odd = put(machine(Pinball), 2, 5);
+        center->spend(value);
+        center->addFever(value);
+        EXPECT_TRUE(isSound(*center->getDataStruct()));
+        odd->levelUp(2, 3, 0);
+        EXPECT_TRUE(isSound(*center->getDataStruct()));
+    }
+}
+
+TEST_F(CenterRecord, AMachineSavedAtTheLimitsStaysWithinThem) {
+    const Ref<Game> veteran = put(machine(Pinball), 2, 5);
+    veteran->level = kHighestMachineLevel;
+    veteran->levelUpPlays = kMostPlaysCounted;
+    veteran->countPlays(1);
+    EXPECT_TRUE(isSound(*center->getDataStruct()));
+    veteran->levelUp(0, 0, kMostPoints + 5);
+    EXPECT_TRUE(isSound(*center->getDataStruct()));
 }
 
 TEST_F(CenterRecord, ValuesThatNoGameCanHaveAreUnsound) {

@@ -1,6 +1,7 @@
 #include "model/center/center_checks.h"
 
 #include "model/center/game_center.h"
+#include "model/value_limits.h"
 
 #include <fmt/format.h>
 
@@ -13,12 +14,6 @@ namespace {
 
 using Kind = CenterObject::Kind;
 using Breach = std::optional<std::string>;
-
-// Far beyond any game, yet low enough for what is summed or multiplied from them to fit an int.
-constexpr int kHighestLevel = 10'000;
-constexpr int kMostPoints = 100'000;
-constexpr int kMostPopularity = 1'000'000;
-constexpr int kMostPlaysCounted = 1'000'000'000;
 
 bool isWithin(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
@@ -35,7 +30,7 @@ bool isTimer(float seconds) {
 bool isSoundMachine(const CenterObjectSaveData& machine) {
     return isWithin(machine.state, static_cast<int>(Game::State::Building1),
                     static_cast<int>(Game::State::Open)) &&
-           isTimer(machine.buildTimer) && isWithin(machine.level, 1, kHighestLevel) &&
+           isTimer(machine.buildTimer) && isWithin(machine.level, 1, kHighestMachineLevel) &&
            isWithin(machine.maxPlays, 0, kMostPoints) &&
            isWithin(machine.playsLeft, 0, kMostPoints) &&
            isWithin(machine.feverThreshold, 0, kMostPoints) &&

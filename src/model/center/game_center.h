@@ -114,6 +114,8 @@ public:
     void setMoney(int money) { money_ = money; }
     /// A counted amount also goes into the month's sales or expenses.
     void addMoney(int amount, bool counted);
+    /// Counted. A cost comes from a table, and may be any int.
+    void spend(int cost);
     int getMonthlySales() const { return monthlySales_; }
     void setMonthlySales(int sales) { monthlySales_ = sales; }
     int getMonthlyExpenses() const { return monthlyExpenses_; }

@@ -1,6 +1,7 @@
 #include "model/center/game_center.h"
 
 #include "data/saturate.h"
+#include "model/value_limits.h"
 
 #include <algorithm>
 
@@ -37,6 +38,10 @@ void GameCenter::addMoney(int amount, bool counted) {
     }
 }
 
+void GameCenter::spend(int cost) {
+    addMoney(saturatingSubtract(0, cost), true);
+}
+
 int GameCenter::getTotalMaintainCost() const {
     int total = 0;
     for (const Game* machine : games) {
@@ -46,7 +51,7 @@ int GameCenter::getTotalMaintainCost() const {
 }
 
 void GameCenter::deductMaintainCost() {
-    addMoney(-getTotalMaintainCost(), true);
+    spend(getTotalMaintainCost());
 }
 
 void GameCenter::setHighIncome(int income) {
@@ -75,7 +80,7 @@ void GameCenter::addNewReport() {
 
 void GameCenter::addFever(int amount) {
     if (amount < 0 || !isFever_) {
-        fever_ = saturatingAdd(fever_, amount);
+        fever_ = std::clamp(saturatingAdd(fever_, amount), -kMostPoints, kMostPoints);
     }
 }
 

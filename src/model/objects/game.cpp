@@ -3,6 +3,8 @@
 #include "data/game_formula.h"
 #include "data/saturate.h"
 #include "model/animation.h"
+#include "model/center/game_center.h"
+#include "model/value_limits.h"
 #include "model/world/game_time.h"
 
 #include <algorithm>
@@ -43,6 +45,7 @@ Game::Game(const ArcadeGameDBValue& type)
     : playsLeft(type.maxPlays), maxPlays(type.maxPlays), playPrice(type.playPrice),
       popular(type.popular), feverThreshold(type.feverThreshold), currentMaintain(type.maintainFee),
       levelUpPlayCnt(GameFormula::getLevelUpPlayCnt(level)), nextDevelopId(type.nextDevelopId) {
+    keepWithinLimits();
     id = type.id;
     width = std::clamp(type.width, 1, kWidestMachine);
     price = type.price;
@@ -204,6 +207,23 @@ void Game::levelUp(int playsPoints, int feverPoints, int unspent) {
     levelUpPlays = 0;
     levelUpPlayCnt = GameFormula::getLevelUpPlayCnt(level);
     canLevelUp = false;
+    keepWithinLimits();
+}
+
+void Game::countPlays(int plays) {
+    playsLeft -= plays;
+    levelUpPlays = std::min(levelUpPlays + plays, kMostPlaysCounted);
+}
+
+void Game::keepWithinLimits() {
+    const auto limit = [](int& value, int most) { value = std::clamp(value, 0, most); };
+    limit(level, kHighestMachineLevel);
+    for (int* points : {&playsLeft, &maxPlays, &feverThreshold, &levelUpPoints}) {
+        limit(*points, kMostPoints);
+    }
+    limit(popular, kMostPopularity);
+    limit(playPrice, GameCenter::kMostMoney);
+    limit(currentMaintain, GameCenter::kMostMoney);
 }
 
 void Game::addClientToQueue(Ref<Client> client) {

@@ -45,6 +45,8 @@ public:
         return DBHelper::findDBData<DevelopDBValue>(nextDevelopId);
     }
 
+    /// Uses up that many of the plays left, toward the next level.
+    void countPlays(int plays);
     /// How many points the next level-up has to share out.
     int getOfferedPoints() const;
     /// Goes up one level and refills. `unspent` is offered again the next time.
@@ -84,6 +86,7 @@ public:
 
 private:
     void restore(const CenterObjectSaveData& record);
+    void keepWithinLimits();
     bool isBuilding() const { return state < State::Closed; }
     void advanceBuilding(float dt);
     void showBuildingStage();

@@ -96,7 +96,7 @@ int AIManager::getTotalStaffSalary() const {
 }
 
 void AIManager::deductStaffSalary() {
-    center_->addMoney(saturatingSubtract(0, getTotalStaffSalary()), true);
+    center_->spend(getTotalStaffSalary());
 }
 
 } // namespace kelvaro

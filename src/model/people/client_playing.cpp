@@ -95,8 +95,7 @@ void Client::payFor(Game& game) {
         return;
     }
     const int paid = std::min(playsHere_, game.playsLeft);
-    game.playsLeft -= paid;
-    game.levelUpPlays = saturatingAdd(game.levelUpPlays, paid);
+    game.countPlays(paid);
     center_->addMoney(saturatingMultiply(game.getFinalPrice(), paid), true);
 }
 

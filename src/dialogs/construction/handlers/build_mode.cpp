@@ -200,7 +200,7 @@ void CenterScene::putMachineDown(const CenterGrid& cell) {
 
 // A tool's price is that of one use. It was checked at the pick only, so tools can run up a debt.
 void CenterScene::chargeForBuildAction() {
-    getCenter().addMoney(-placingObject_->price, true);
+    getCenter().spend(placingObject_->price);
 }
 
 } // namespace kelvaro

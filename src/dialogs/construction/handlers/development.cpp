@@ -62,7 +62,7 @@ void CenterScene::developGameCallback(const GameFormula::Team& team, Game* sourc
         return;
     }
     menuLayer->addTextMessage(Language::load(Msg::DevelopStartedPrefix) + source->getName());
-    getCenter().addMoney(-recipe->cost, true);
+    getCenter().spend(recipe->cost);
 
     Progression& registry = getProgression();
     std::transform(team.begin(), team.end(), registry.developStaffIds.begin(),

@@ -32,7 +32,7 @@ void CenterScene::selectedInvestmentCallback(DialogLayer* list, Investment* inve
     }
     menuLayer->addTextMessage(Language::load(Msg::InvestStartedPrefix) +
                               Language::nameOf(*investment));
-    getCenter().addMoney(-investment->cost, true);
+    getCenter().spend(investment->cost);
     runningInvestment_ = investment;
     getProgression().investmentId = investment->id;
     getProgression().investProgress = 0;

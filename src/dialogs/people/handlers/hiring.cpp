@@ -12,7 +12,7 @@ void CenterScene::openHireStaff() {
 void CenterScene::staffEmployedCallback(Staff* staff, LevelInfo* floors,
                                         LevelStaffDialogLayer* dialog) {
     Progression& registry = getProgression();
-    getCenter().addMoney(-staff->hireCost, true);
+    getCenter().spend(staff->hireCost);
     registry.buyNewItem(ItemType::Staff, staff->id, true);
     getPeople().addPerson(ItemType::Staff, staff->id, floors->lowerRow(), floors->upperRow());
 
