@@ -82,6 +82,20 @@ TEST_F(ReportsTest, SettingsHoldAtOnceAndAreKeptByBack) {
     EXPECT_NEAR(GameSetting::getSoundLevel(), 0.5, 0.01);
 }
 
+TEST_F(ReportsTest, TheSpeedIsKeptByTheSaveAndMarkedAfterALoad) {
+    const auto isFastMarked = [this] {
+        player().chooseMenuItem(MenuLayer::Settings);
+        return findLabel("2x")->getColor() == kWhite && findLabel("1x")->getColor() == kBlack;
+    };
+    EXPECT_FALSE(isFastMarked());
+    tapButton(SettingDialogLayer::SPEED_2X);
+    player().returnToPlay();
+    player().chooseMenuItem(MenuLayer::Save);
+    GameTime::setGameSpeed(GameTime::TimeSpeed::Normal);
+    loadGame();
+    EXPECT_TRUE(isFastMarked());
+}
+
 TEST_F(ReportsTest, HelpWrapsAroundAndConfirmResumes) {
     player().chooseMenuItem(MenuLayer::Help);
     player().press(PREVIOUS);

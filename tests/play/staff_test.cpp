@@ -245,6 +245,15 @@ TEST_F(StaffTest, AJobCellWithNoPostTakesNoTap) {
     EXPECT_TRUE(isOnTop<StaffListDialogLayer>());
 }
 
+TEST_F(StaffTest, ATrackWhoseNextPostIsMissingShowsItsTopOutOfReach) {
+    dropRecord<PostDBValue>(3);
+    SetUp();
+    promote(hireFirstApplicant(), {2}, 5);
+    openJobGrid();
+    EXPECT_TRUE(findLabel(Language::nameOf(*getPost(4))));
+    EXPECT_EQ(getOffers().front(), 0);
+}
+
 TEST_F(StaffTest, ALevelUpDuringPlayPausesUntilItsCardIsClosed) {
     Staff& staff = hireFirstApplicant();
     player().returnToPlay();

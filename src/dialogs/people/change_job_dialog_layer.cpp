@@ -47,20 +47,18 @@ bool isUnlocked(const Staff& staff, int type) {
 
 /// The next post of one's own track; of any other type, the post and the level last held there.
 Offer findOffer(const Staff& staff, int type) {
-    const int postId = type < Ceo ? staff.getTrackPostId(type) : kCeoPostId + type - Ceo;
-    PostDBValue* post = DBHelper::findDBData<PostDBValue>(postId);
+    const bool isTrack = type < Ceo;
+    const bool isOwn = type == Staff::getPostType(staff.getPost()->id);
+    const int heldId = isTrack ? staff.getTrackPostId(type) : kCeoPostId + type - Ceo;
     const int level = staff.getLevel(type);
-    if (!post && type < Ceo) {
-        PostDBValue* top = DBHelper::findDBData<PostDBValue>(type * kPostsPerTrack);
-        return {.post = top, .level = level, .isAvailable = true, .isDeadEnd = true};
+    if (auto* post =
+            DBHelper::findDBData<PostDBValue>(isOwn ? Staff::getNextPostId(heldId) : heldId)) {
+        return {.post = post,
+                .level = isOwn ? 1 : level,
+                .isAvailable = !isOwn || level == Staff::kTopLevel};
     }
-    if (type != Staff::getPostType(staff.getPost()->id)) {
-        return {.post = post, .level = level, .isAvailable = true};
-    }
-    if (PostDBValue* next = DBHelper::findDBData<PostDBValue>(Staff::getNextPostId(postId))) {
-        return {.post = next, .level = 1, .isAvailable = level == Staff::kTopLevel};
-    }
-    return {.post = post, .level = level, .isDeadEnd = true};
+    auto* top = DBHelper::findDBData<PostDBValue>(isTrack ? type * kPostsPerTrack : heldId);
+    return {.post = top, .level = level, .isAvailable = top && !isOwn, .isDeadEnd = true};
 }
 
 } // namespace
