@@ -9,17 +9,21 @@ namespace {
 
 std::optional<DBHelper> dbHelper;
 
-// Makes the first-run copy. Where none can be written, the packaged file serves this run.
-std::string readTableFile(std::string_view file) {
+void copyData(std::string_view file) {
     const Files& files = director().getFiles();
-    if (auto copy = files.read(file)) {
-        return std::move(*copy);
-    }
-    const auto packaged = files.readAsset(file);
-    if (packaged) {
+    if (const auto packaged = files.readAsset(file)) {
         std::ignore = files.replace(file, *packaged);
     }
-    return packaged.value_or("");
+}
+
+// Where no first-run copy can be written, the packaged file serves this run.
+std::string readTableFile(std::string_view file) {
+    const Files& files = director().getFiles();
+    if (!files.exists(file)) {
+        copyData(file);
+    }
+    const auto copy = files.read(file);
+    return copy ? *copy : files.readAsset(file).value_or("");
 }
 
 template <class Value>

@@ -3,7 +3,6 @@
 #include "data/table_records.h"
 #include "engine/core/ref.h"
 
-#include <string_view>
 #include <tuple>
 #include <vector>
 

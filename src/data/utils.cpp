@@ -16,14 +16,6 @@ float Utils::winH() {
     return director().getWindowSize().height;
 }
 
-void Utils::removeAllChildrenByTag(Node& node, int tag) {
-    for (Node* child : std::vector(node.getChildren())) {
-        if (child->getTag() == tag) {
-            child->removeFromParent();
-        }
-    }
-}
-
 int Utils::getRandNum(int low, int high) {
     const std::int64_t choices = std::int64_t{high} - low + 1;
     return choices > 0 ? static_cast<int>(low + lrand48() % choices) : low;

@@ -13,7 +13,6 @@
 namespace kelvaro {
 
 class GameCenter;
-class Node;
 class Staff;
 
 /// The best finished game.
@@ -37,7 +36,6 @@ public:
 
     static float winW();
     static float winH();
-    static void removeAllChildrenByTag(Node& node, int tag);
 
     /// From `low` to `high`, both included. The generator is never seeded.
     static int getRandNum(int low, int high);

@@ -60,7 +60,6 @@ public:
     /// While paused, frames do nothing and touches are lost.
     void pause();
     void resume();
-    bool isPaused() const { return isPaused_; }
 
     void keepUntilFrameEnds(Node* node) { removedNodes_.emplace_back(node); }
 

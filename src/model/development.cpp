@@ -51,7 +51,7 @@ std::optional<int> findRate(const GameFormula::Team& team, const Game& source,
     if (source.nextDevelopId == ArcadeGameData::kNoDevelopment) {
         return std::nullopt;
     }
-    const auto* recipe = DBHelper::findDBData<DevelopDBValue>(source.nextDevelopId);
+    const auto* recipe = source.findRecipe();
     const auto members = std::ssize(team) - std::count(team.begin(), team.end(), nullptr);
     if (!recipe || members < recipe->minStaff) {
         return std::nullopt;

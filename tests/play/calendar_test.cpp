@@ -119,6 +119,19 @@ TEST_F(PlayCalendar, TheFansGoalIsRefreshedByAFanWhoBringsNobody) {
     EXPECT_TRUE(progression().isFansGoalMet);
 }
 
+TEST_F(PlayCalendar, TheFiftiethFanIsCelebratedTheNextDayThoughItBringsNobody) {
+    for (int id = 1; id <= 50; ++id) {
+        people().activeClientWithId(id)->setIsFans(true);
+    }
+    Client* last = people().findClient(50);
+    last->fanRewardClient = 0;
+    static_cast<AIManagerDelegate&>(screen()).getNewFansCallback(last);
+    player().confirmCards();
+
+    goToDate(1, 1, 1, 3);
+    EXPECT_TRUE(isTextShown(Msg::FiftyFans));
+}
+
 TEST_F(PlayCalendar, TheFifteenthYearEndsTheGameAndPlayGoesOn) {
     hire(1);
     goToDate(15, 1, 1, 1);

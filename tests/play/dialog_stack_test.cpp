@@ -63,6 +63,14 @@ TEST_F(DialogStack, BuildModeGetsItsButtonAndItsPanningBackAfterACard) {
     EXPECT_TRUE(screen().getIsUpdate());
 }
 
+TEST_F(DialogStack, APressHeldWhileACardOpensOverItDoesNothing) {
+    const Point menuButton{280, 17};
+    game().down(0, menuButton);
+    levelUp(1);
+    game().up(0, menuButton);
+    EXPECT_FALSE(isMenuBarShown());
+}
+
 TEST_F(DialogStack, ATouchOnTheCenterClosesTheMenuBar) {
     player().pressMenuButton();
     game().tap({280, 330});

@@ -118,6 +118,12 @@ TEST_F(ReportsTest, TheHighScoreShowsInPlayAndOnTheTitleScreenBesideTheCredits) 
     EXPECT_THAT(getTexts(), testing::IsSupersetOf({"Pixel Pit", "$1,234,567", "42", "-$5"}));
     player().press(BACK);
 
+    const std::string longest(CenterName::kMaxBytes, 'W');
+    ASSERT_TRUE(Utils::saveHighestRecord({longest, 2'000'000}));
+    tapButton(CoverScene::HighScoreButton);
+    EXPECT_LE(findLabel(longest)->getSceneBox().width, 121);
+    player().press(BACK);
+
     tapButton(CoverScene::CreditsButton);
     EXPECT_TRUE(isTextShown(Msg::CreditsLetteringFirst));
     player().press(PREVIOUS);

@@ -48,7 +48,8 @@ bool isWooing(const GameWorld& world, const Game& machine) {
     };
     const auto isWithinReach = [&](const Client* visitor) {
         return !visitor->getIsFans() && visitor->checkIsLikeGame(machine) &&
-               (visitor->isSpecial() || std::none_of(games.begin(), games.end(), isMoreFun));
+               (AIManager::checkClientIsSpecial(*visitor) ||
+                std::none_of(games.begin(), games.end(), isMoreFun));
     };
     const std::vector<Ref<Client>> visitors = world.aiManager->getCenterClients();
     return std::any_of(visitors.begin(), visitors.end(), isWithinReach);

@@ -42,11 +42,6 @@ Action& Action::call(std::function<void()> function) {
     return add(0, std::move(function));
 }
 
-Action& Action::then(const Action& next) {
-    steps_.insert(steps_.end(), next.steps_.begin(), next.steps_.end());
-    return *this;
-}
-
 Action& Action::repeat(int times) {
     rounds_ = times;
     return *this;

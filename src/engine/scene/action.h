@@ -10,8 +10,6 @@
 
 namespace kelvaro {
 
-class Node;
-
 /// The tag of a node or an action that has none.
 inline constexpr int kNoTag = -1;
 
@@ -31,8 +29,6 @@ public:
     /// Shows the frames in turn on a sprite, which keeps the last.
     Action& animate(const std::vector<SpriteFrame>& frames, float secondsPerFrame);
     Action& call(std::function<void()> function);
-    /// Appends one round of another action's steps.
-    Action& then(const Action& next);
 
     /// These two repeat the whole script.
     Action& repeat(int times);

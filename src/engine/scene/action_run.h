@@ -6,6 +6,8 @@
 
 namespace kelvaro {
 
+class Node;
+
 /// One run of an action on one node: which step it is in, and how far.
 class ActionRun {
 public:

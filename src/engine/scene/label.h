@@ -20,9 +20,8 @@ public:
     const std::string& getString() const { return text_; }
     /// Setting the same text again costs nothing.
     virtual void setString(std::string_view text);
-    virtual void setFontSize(float size);
+    void setFontSize(float size);
 
-    const TextStyle& getStyle() const { return style_; }
     const TextLayout& getLayout() const { return layout_; }
 
 protected:

@@ -39,10 +39,6 @@ Transform Node::getTransformToScene() const {
                    : getTransformToParent();
 }
 
-Rect Node::getBoundingBox() const {
-    return getTransformToParent().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
-}
-
 Rect Node::getSceneBox() const {
     return getTransformToScene().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
 }
@@ -84,12 +80,6 @@ void Node::detachFromParent() {
     parent_ = nullptr;
     if (running_) {
         exitScene();
-    }
-}
-
-void Node::removeChildByTag(int tag) {
-    if (Node* child = findChild(tag)) {
-        child->removeFromParent();
     }
 }
 
@@ -146,7 +136,6 @@ void Node::exitScene() {
     if (touchHandling_) {
         director().getTouches().removeHandler(*this);
     }
-    onExit();
     for (const Ref<Node>& child : std::vector(children_)) {
         if (child->running_) {
             child->exitScene();

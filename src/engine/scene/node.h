@@ -27,7 +27,6 @@ public:
 
     Point getPosition() const { return position_; }
     void setPosition(Point position) { position_ = position; }
-    Point getAnchor() const { return anchor_; }
     void setAnchor(Point anchor) { anchor_ = anchor; }
     Size getContentSize() const { return contentSize_; }
     void setContentSize(Size size) { contentSize_ = size; }
@@ -37,7 +36,6 @@ public:
     void setScaleX(float scale) { scale_.x = scale; }
     void setScaleY(float scale) { scale_.y = scale; }
     /// Degrees, clockwise.
-    float getRotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
 
     /// Hiding a node hides what it holds; colour and opacity apply to the node alone.
@@ -52,8 +50,6 @@ public:
 
     Transform getTransformToParent() const;
     Transform getTransformToScene() const;
-    /// The node's box in its parent's points.
-    Rect getBoundingBox() const;
     Rect getSceneBox() const;
     Point toScenePoint(Point own) const { return getTransformToScene().apply(own); }
     Point toOwnPoint(Point inScene) const;
@@ -75,7 +71,6 @@ public:
     void removeFromParent();
     /// Without clean-up: actions and updates go on when the node is added again.
     void detachFromParent();
-    void removeChildByTag(int tag);
     void removeAllChildren();
 
     Node* getParent() const { return parent_; }
@@ -102,7 +97,6 @@ public:
     virtual void update(float dt);
     /// Pauses this node's own actions and updates, not its children's.
     void setPaused(bool paused) { paused_ = paused; }
-    bool isPaused() const { return paused_; }
     bool isInRunningScene() const { return running_; }
     /// Whether its time runs right now.
     bool isActive() const;
@@ -113,7 +107,6 @@ public:
 protected:
     /// A parent enters before its children, which follow in drawing order.
     virtual void onEnter() {}
-    virtual void onExit() {}
     virtual void draw(Painter& painter, const Transform& toScene) const;
     Tint getTint() const { return tint_; }
 

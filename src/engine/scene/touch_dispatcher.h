@@ -3,7 +3,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/touch.h"
 
-#include <optional>
 #include <vector>
 
 namespace kelvaro {

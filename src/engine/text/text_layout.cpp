@@ -5,7 +5,6 @@
 #include <linebreak.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <span>
 

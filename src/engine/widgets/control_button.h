@@ -19,7 +19,6 @@ public:
     ControlButton(std::string_view background, Size size);
 
     void setAction(std::function<void()> action) { action_ = std::move(action); }
-    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
 protected:

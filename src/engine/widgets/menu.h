@@ -15,7 +15,6 @@ public:
 
     Menu();
 
-    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
 protected:

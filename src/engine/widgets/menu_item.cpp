@@ -29,13 +29,8 @@ void MenuItem::setSelectedImage(Node* image) {
     replaceImage(selected_, image);
 }
 
-void MenuItem::setDisabledImage(Node* image) {
-    replaceImage(disabled_, image);
-}
-
 void MenuItem::setEnabled(bool enabled) {
     enabled_ = enabled;
-    showLook();
 }
 
 void MenuItem::setSelected(bool selected) {
@@ -67,13 +62,8 @@ void MenuItem::replaceImage(Node*& slot, Node* image) {
 }
 
 void MenuItem::showLook() {
-    Node* look = normal_;
-    if (!enabled_ && disabled_) {
-        look = disabled_;
-    } else if ((isPressed_ || isSelected_) && selected_) {
-        look = selected_;
-    }
-    for (Node* image : {normal_, selected_, disabled_}) {
+    const Node* look = (isPressed_ || isSelected_) && selected_ ? selected_ : normal_;
+    for (Node* image : {normal_, selected_}) {
         if (image) {
             image->setVisible(image == look);
         }

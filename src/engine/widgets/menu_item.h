@@ -22,15 +22,12 @@ public:
     Node* getSelectedImage() const { return selected_; }
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
-    void setDisabledImage(Node* image);
 
     void setAction(Callback action) { action_ = std::move(action); }
-    bool hasAction() const { return static_cast<bool>(action_); }
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     /// Holds the item in its selected look, as the chosen one of a group of options.
-    bool isSelected() const { return isSelected_; }
     void setSelected(bool selected);
 
 private:
@@ -43,7 +40,6 @@ private:
 
     Node* normal_ = nullptr;
     Node* selected_ = nullptr;
-    Node* disabled_ = nullptr;
     Callback action_;
     bool enabled_ = true;
     bool isSelected_ = false;

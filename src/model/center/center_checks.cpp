@@ -1,13 +1,12 @@
 #include "model/center/center_checks.h"
 
 #include "model/center/game_center.h"
+#include "model/value_checks.h"
 #include "model/value_limits.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
-#include <initializer_list>
 
 namespace kelvaro {
 namespace {
@@ -15,22 +14,10 @@ namespace {
 using Kind = CenterObject::Kind;
 using Breach = std::optional<std::string>;
 
-bool isWithin(int value, int lowest, int highest) {
-    return value >= lowest && value <= highest;
-}
-
-bool isOneOf(int value, std::initializer_list<int> choices) {
-    return std::find(choices.begin(), choices.end(), value) != choices.end();
-}
-
-bool isTimer(float seconds) {
-    return std::isfinite(seconds) && seconds >= 0;
-}
-
 bool isSoundMachine(const CenterObjectSaveData& machine) {
     return isWithin(machine.state, static_cast<int>(Game::State::Building1),
                     static_cast<int>(Game::State::Open)) &&
-           isTimer(machine.buildTimer) && isWithin(machine.level, 1, kHighestMachineLevel) &&
+           isDuration(machine.buildTimer) && isWithin(machine.level, 1, kHighestMachineLevel) &&
            isWithin(machine.maxPlays, 0, kMostPoints) &&
            isWithin(machine.playsLeft, 0, kMostPoints) &&
            isWithin(machine.feverThreshold, 0, kMostPoints) &&
@@ -53,10 +40,10 @@ bool isSoundObject(const CenterObjectSaveData& object) {
     case Kind::Game:
         return isSoundMachine(object);
     case Kind::Stair:
-        return isOneOf(object.direction, {0, 1}) && isOneOf(object.stairType, {0, 1});
+        return isAnyOf(object.direction, 0, 1) && isAnyOf(object.stairType, 0, 1);
     case Kind::Entry:
     case Kind::Bridge:
-        return isTimer(object.useTimer);
+        return isDuration(object.useTimer);
     default:
         return false;
     }
@@ -64,9 +51,9 @@ bool isSoundObject(const CenterObjectSaveData& object) {
 
 bool hasSoundExtent(const GameCenterSaveData& record) {
     return record.rows == GameCenter::kRows && record.cols == GameCenter::kCols &&
-           isOneOf(record.topRow, {5, 7, 9}) &&
-           isOneOf(record.bottomRow, {0, GameCenter::kGroundRow}) &&
-           isOneOf(record.centerWidth, {10, 14, 18});
+           isAnyOf(record.topRow, 5, 7, 9) &&
+           isAnyOf(record.bottomRow, 0, GameCenter::kGroundRow) &&
+           isAnyOf(record.centerWidth, 10, 14, 18);
 }
 
 bool hasSoundBooks(const GameCenterSaveData& record) {

@@ -22,7 +22,7 @@ Ref<GameCenter> GameCenter::create(int rowCount, int colCount) {
 GameCenter::GameCenter(int rowCount, int colCount)
     : rows(rowCount), cols(colCount), reports{AnnualReport::create(), AnnualReport::create()},
       progression_(Progression::getInstance()) {
-    shell_ = addChild(Node::create());
+    shellBatch_ = addChild(Node::create());
     markerLayer_ = addChild(Node::create(), MarkerZ);
 
     Node* cellLayer = addChild(Node::create(), CellZ);
@@ -59,14 +59,14 @@ void GameCenter::update(float dt) {
 
 void GameCenter::reportOn(Game& machine) {
     if (machine.playsLeft <= 0 && !progression_->isRepairMsgShown) {
-        if (delegate_) {
-            delegate_->centerGameFirstNeedRepairCallback(&machine);
+        if (gameCenterDelegate_) {
+            gameCenterDelegate_->centerGameFirstNeedRepairCallback(&machine);
         }
         progression_->isRepairMsgShown = true;
     }
     machine.levelUpMarker->setVisible(machine.canLevelUp);
-    if (machine.canLevelUp && delegate_) {
-        delegate_->centerGameCanLevelUpCallback(&machine);
+    if (machine.canLevelUp && gameCenterDelegate_) {
+        gameCenterDelegate_->centerGameCanLevelUpCallback(&machine);
     }
 }
 
@@ -197,19 +197,19 @@ bool GameCenter::getIsHasBridge() const {
 
 void GameCenter::centerGridClickedCallback(CenterGrid* cell) {
     if (cell->row == selectedGrid.row && cell->col == selectedGrid.col) {
-        if (menuDelegate_) {
-            menuDelegate_->menuGridSelected2Callback(cell);
+        if (gridMenuDelegate_) {
+            gridMenuDelegate_->menuGridSelected2Callback(cell);
         }
         return;
     }
-    if (menuDelegate_) {
-        menuDelegate_->menuGridSelected1Callback(cell);
+    if (gridMenuDelegate_) {
+        gridMenuDelegate_->menuGridSelected1Callback(cell);
     }
     selectedGrid = {cell->row, cell->col};
 }
 
 void GameCenter::openBuildMode(GameCenterGridMenuDelegate* delegate, bool isStair) {
-    menuDelegate_ = delegate;
+    gridMenuDelegate_ = delegate;
     updateHints(isStair);
     isBuildMode_ = true;
 }

@@ -47,8 +47,8 @@ public:
     /// The world calls it in every frame, whether the center is open or closed.
     void update(float dt) override;
 
-    void setGameCenterDelegate(GameCenterDelegate* delegate) { delegate_ = delegate; }
-    void setGridMenuDelegate(GameCenterGridMenuDelegate* delegate) { menuDelegate_ = delegate; }
+    void setGameCenterDelegate(GameCenterDelegate* delegate) { gameCenterDelegate_ = delegate; }
+    void setGridMenuDelegate(GameCenterGridMenuDelegate* delegate) { gridMenuDelegate_ = delegate; }
 
     /// Null outside the grid.
     CenterGrid* getGrid(int row, int col) const {
@@ -190,6 +190,8 @@ private:
     void addLevelUpMarker(Game& machine);
 
     void addGameComboToGame(Game& machine);
+    /// For a machine that has just left its cells.
+    void removeGameComboToGame(Game& machine);
     /// Makes the floor's combos those that its machines form, and reports none.
     void reformCombos(int row, const std::vector<Ref<GameCombo>>& opened);
 
@@ -200,14 +202,15 @@ private:
 
     void restore(const GameCenterSaveData& record);
     void restoreObjects(const GameCenterSaveData& record);
+    void setGames(bool open);
     void reportOn(Game& machine);
     void checkFever();
     void setDoorsPaused(bool paused);
 
     Ref<Progression> progression_;
-    GameCenterDelegate* delegate_ = nullptr;
-    GameCenterGridMenuDelegate* menuDelegate_ = nullptr;
-    Node* shell_ = nullptr;
+    GameCenterDelegate* gameCenterDelegate_ = nullptr;
+    GameCenterGridMenuDelegate* gridMenuDelegate_ = nullptr;
+    Node* shellBatch_ = nullptr;
     Node* markerLayer_ = nullptr;
     std::vector<CenterGrid*> entryCells_;
 

@@ -9,13 +9,17 @@ namespace kelvaro {
 
 void GameCenter::setStarLevel(StarLevel level) {
     starLevel_ = level;
-    if (delegate_) {
-        delegate_->centerLevelUpdatedCallback(level);
+    if (gameCenterDelegate_) {
+        gameCenterDelegate_->centerLevelUpdatedCallback(level);
     }
 }
 
 void GameCenter::setIsOpen(bool open) {
     isOpen_ = open;
+    setGames(open);
+}
+
+void GameCenter::setGames(bool open) {
     for (Game* machine : games) {
         if (open) {
             machine->playsLeft = machine->maxPlays;
@@ -33,8 +37,8 @@ void GameCenter::addMoney(int amount, bool counted) {
         monthlySales_ = saturatingAdd(monthlySales_, amount);
     }
     money_ = std::min(saturatingAdd(money_, amount), kMostMoney);
-    if (money_ <= 0 && delegate_) {
-        delegate_->centerMoneyLowerOrEqualZeroCallback();
+    if (money_ <= 0 && gameCenterDelegate_) {
+        gameCenterDelegate_->centerMoneyLowerOrEqualZeroCallback();
     }
 }
 
@@ -85,15 +89,15 @@ void GameCenter::addFever(int amount) {
 }
 
 void GameCenter::checkFever() {
-    if (!delegate_) {
+    if (!gameCenterDelegate_) {
         return;
     }
     if (fever_ < kFullFever) {
-        delegate_->feverNotFullCallback();
+        gameCenterDelegate_->feverNotFullCallback();
         return;
     }
     isFever_ = true;
-    delegate_->feverFullCallback();
+    gameCenterDelegate_->feverFullCallback();
     fever_ = kFullFever;
 }
 

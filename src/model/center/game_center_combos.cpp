@@ -57,11 +57,16 @@ std::vector<Game*> findMembers(std::span<Game* const> machines, const GameCombo&
 
 void GameCenter::addGameComboToGame(Game& machine) {
     reformCombos(machine.row, progression_->getOpenedCombos());
-    if (delegate_) {
+    if (gameCenterDelegate_) {
         for (GameCombo* combo : machine.combos) {
-            delegate_->centerGameFormComboCallback(combo);
+            gameCenterDelegate_->centerGameFormComboCallback(combo);
         }
     }
+}
+
+void GameCenter::removeGameComboToGame(Game& machine) {
+    machine.combos.clear();
+    reformCombos(machine.row, progression_->getOpenedCombos());
 }
 
 void GameCenter::reformCombos(int row, const std::vector<Ref<GameCombo>>& opened) {

@@ -1,7 +1,6 @@
 #include "model/center/game_center.h"
 
 #include "data/db_helper.h"
-#include "data/progression.h"
 #include "model/objects/action_object.h"
 
 #include <algorithm>
@@ -146,8 +145,7 @@ void GameCenter::takeOff(CenterObject& object) {
         auto& machine = static_cast<Game&>(object);
         std::erase(games, &machine);
         std::exchange(machine.levelUpMarker, nullptr)->removeFromParent();
-        machine.combos.clear();
-        reformCombos(machine.row, progression_->getOpenedCombos());
+        removeGameComboToGame(machine);
     } else if (kind == Kind::Stair) {
         removeUpperLayer(static_cast<Stair&>(object));
     } else if (kind != Kind::Hallway) {

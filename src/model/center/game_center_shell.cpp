@@ -42,13 +42,13 @@ void drawBridgeDeck(Node& shell, Point bridge) {
 } // namespace
 
 void GameCenter::drawTopFloorSide(bool isStair) {
-    shell_->removeAllChildren();
+    shellBatch_->removeAllChildren();
     for (const CenterGrid* cell : cells) {
         if (cell->isOccupied()) {
             drawShellAround(*cell);
         }
         if (cell->hasEntry() && cell->entry->getKind() == CenterObject::Kind::Bridge) {
-            drawBridgeDeck(*shell_, cell->entry->getPosition());
+            drawBridgeDeck(*shellBatch_, cell->entry->getPosition());
         }
     }
     if (isBuildMode_) {
@@ -79,7 +79,7 @@ void GameCenter::drawShellAround(const CenterGrid& cell) {
     const Point origin = getGridPosition(cell.row, cell.col);
     for (const auto& piece : pieces) {
         if (piece.isDrawn) {
-            addPiece(*shell_, piece.frame, origin + piece.offset, piece.z)
+            addPiece(*shellBatch_, piece.frame, origin + piece.offset, piece.z)
                 ->setAnchor(anchor::kBottomLeft);
         }
     }

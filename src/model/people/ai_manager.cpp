@@ -269,6 +269,10 @@ void AIManager::openSpecialChara(int machineId) {
     }
 }
 
+bool AIManager::checkClientIsSpecial(const Client& client) {
+    return client.id >= Client::kFirstSpecialId && client.id <= Client::kLastSpecialId;
+}
+
 void AIManager::becomeFans(GameCenter* center, Node* scene) {
     Action reports;
     const std::vector<Ref<Client>> clients = getCenterClients();
@@ -278,7 +282,7 @@ void AIManager::becomeFans(GameCenter* center, Node* scene) {
         if (!client->getIsFans() &&
             std::any_of(center->games.begin(), center->games.end(), winsOver)) {
             client->setIsFans(true);
-            reports.call([self = Ref(this), client] { self->reportNewFan(client); });
+            reports.call([self = Ref(this), client] { self->becomeFansCallback(client); });
         }
     }
     if (!reports.isEmpty()) {
@@ -286,7 +290,7 @@ void AIManager::becomeFans(GameCenter* center, Node* scene) {
     }
 }
 
-void AIManager::reportNewFan(Client* fan) {
+void AIManager::becomeFansCallback(Client* fan) {
     if (delegate_) {
         delegate_->getNewFansCallback(fan);
     }

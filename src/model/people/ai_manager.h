@@ -54,6 +54,8 @@ public:
     Client* activeClientWithId(int id);
     /// Opens the special visitors who come for that machine type.
     void openSpecialChara(int machineId);
+    /// A special visitor comes for one machine type, and only that can make it a fan.
+    static bool checkClientIsSpecial(const Client& client);
     /// Makes fans of those whom the machines now win over, and reports them from an action on
     /// `scene`, the last one first.
     void becomeFans(GameCenter* center, Node* scene);
@@ -85,7 +87,7 @@ private:
     /// For good, also one who is here for a single stay.
     Client* addClient(int id);
     void addStaff(int id, int low, int high);
-    void reportNewFan(Client* fan);
+    void becomeFansCallback(Client* fan);
 
     void updateOpeningArrivals(float dt);
     void welcomeFirstClient();

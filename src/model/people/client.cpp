@@ -47,6 +47,9 @@ bool Client::init(const ClientDBValue* record, GameCenter* center, const PersonS
     }
 
     initFigure(center, record->gender ? Gender::Female : Gender::Male, kCoinImage);
+    if (Texture* coin = effect_->getTexture()) {
+        coin->setSmooth(true);
+    }
     fanMark_ = addChild(Sprite::create("fans_mark.png"));
     fanMark_->setScale(0.6f);
     fanMark_->setPosition(kFanMarkPosition);
@@ -79,19 +82,16 @@ std::string Client::getDescription() const {
     return Language::pick(englishDescription, chineseDescription);
 }
 
-bool Client::isSpecial() const {
-    return id >= kFirstSpecialId && id <= kLastSpecialId;
-}
-
 void Client::setIsFans(bool isFans) {
     isFans_ = isFans;
     fanMark_->setVisible(isFans);
 }
 
 bool Client::isWonOverBy(const Game& game) const {
-    const int offer = isSpecial() ? game.id : game.objectType->type;
+    const bool isSpecial = AIManager::checkClientIsSpecial(*this);
+    const int offer = isSpecial ? game.id : game.objectType->type;
     return std::any_of(
-        likes_.begin(), isSpecial() ? likes_.begin() + 1 : likes_.end(),
+        likes_.begin(), isSpecial ? likes_.begin() + 1 : likes_.end(),
         [&](const Like& like) { return like.target == offer && game.feverThreshold >= like.need; });
 }
 
@@ -133,7 +133,6 @@ void Client::findNextTarget() {
 Game* Client::chooseGame() const {
     std::vector<Candidate> candidates;
     candidates.reserve(center_->games.size());
-    const Grid from = getCell();
     // The first machine counts one unit less than its weight, and a wide one once for each cell.
     int total = -1;
     for (int row = center_->bottomRow; row <= center_->topRow; ++row) {
@@ -142,7 +141,7 @@ Game* Client::chooseGame() const {
             saturatingAdd(GameCenter::getLvWeight(row), staff ? staff->getService() : 0);
         for (int col = 0; col < center_->cols; ++col) {
             if (Game* game = center_->getGrid(row, col)->game) {
-                total = saturatingAdd(total, getWeight(*game, floorWeight, from));
+                total = saturatingAdd(total, getWeight(*game, floorWeight));
                 candidates.push_back({game, total});
             }
         }
@@ -155,8 +154,8 @@ Game* Client::chooseGame() const {
     return chosen != candidates.end() ? chosen->game : nullptr;
 }
 
-int Client::getWeight(const Game& game, int floorWeight, Grid from) const {
-    const int distance = std::abs(game.row - from.row) + std::abs(game.col - from.col);
+int Client::getWeight(const Game& game, int floorWeight) const {
+    const int distance = center_->getDistance(this, &game);
     const std::int64_t weight = std::int64_t{game.getFinalPopular()} + floorWeight +
                                 (checkIsLikeGame(game) ? kLikedWeight : 0) - distance;
     return std::max(saturate(weight), 0);

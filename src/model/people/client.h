@@ -28,8 +28,6 @@ public:
     ObjectType* getLike2() const { return likes_[1].genre; }
     ObjectType* getLike3() const { return likes_[2].genre; }
 
-    /// A special visitor comes for one machine type, and only that can make it a fan.
-    bool isSpecial() const;
     bool getIsFans() const { return isFans_; }
     void setIsFans(bool isFans);
     /// Whether the machine is fun enough to make a fan of this visitor.
@@ -78,7 +76,7 @@ private:
     const Like* findLike(const Game& game) const;
     void findNextTarget();
     Game* chooseGame() const;
-    int getWeight(const Game& game, int floorWeight, Grid from) const;
+    int getWeight(const Game& game, int floorWeight) const;
 
     bool mustWaitAt(Game& game);
     static bool isPlayable(const Game& game);

@@ -2,8 +2,6 @@
 
 #include "model/center/game_center.h"
 
-#include <algorithm>
-
 namespace kelvaro {
 namespace {
 

@@ -5,8 +5,6 @@
 #include "model/center/game_center.h"
 #include "model/world/game_time.h"
 
-#include <algorithm>
-
 namespace kelvaro {
 namespace {
 
@@ -180,21 +178,21 @@ void Staff::findTargets() {
     if (!targets_.empty()) {
         return;
     }
-    if (Hallway* tile = pickFloorTile()) {
-        targets_.emplace_back(tile);
+    if (const CenterGrid* cell = getInchargeLevelsAnyGrid()) {
+        targets_.emplace_back(cell->hallway);
         isNoPlay_ = false;
     }
 }
 
-Hallway* Staff::pickFloorTile() const {
-    std::vector<Hallway*> tiles;
+const CenterGrid* Staff::getInchargeLevelsAnyGrid() const {
+    std::vector<const CenterGrid*> tiled;
     for (const CenterGrid* cell : center_->cells) {
         if ((cell->row == lowerLevel || cell->row == upperLevel) && cell->hasHallway()) {
-            tiles.push_back(cell->hallway);
+            tiled.push_back(cell);
         }
     }
-    return tiles.empty() ? nullptr
-                         : tiles[Utils::getRandNum(0, static_cast<int>(tiles.size()) - 1)];
+    return tiled.empty() ? nullptr
+                         : tiled[Utils::getRandNum(0, static_cast<int>(tiled.size()) - 1)];
 }
 
 bool Staff::performAction(float dt) {

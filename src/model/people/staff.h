@@ -7,8 +7,8 @@
 
 namespace kelvaro {
 
+class CenterGrid;
 class Game;
-class Hallway;
 class Staff;
 
 class StaffDelegate : public PersonDelegate {
@@ -97,7 +97,8 @@ private:
     void describe(const StaffDBValue& record, GameCenter* center);
     bool takeUp(const Abilities& abilities, int postId, const CareerLevels& career);
     void setPost(const PostDBValue* post);
-    Hallway* pickFloorTile() const;
+    /// At random, one with a floor tile; null when there is none.
+    const CenterGrid* getInchargeLevelsAnyGrid() const;
     void showTools();
     void refill(Game& game);
 

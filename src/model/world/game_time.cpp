@@ -7,7 +7,7 @@
 namespace kelvaro {
 
 void GameTime::setGameSpeed(TimeSpeed speed) {
-    timeSpeed = speed == TimeSpeed::Fast ? TimeSpeed::Fast : TimeSpeed::Normal;
+    day_update_period = speed == TimeSpeed::Fast ? kFastDay : kNormalDay;
 }
 
 GameTime::Season GameTime::getSeason() const {

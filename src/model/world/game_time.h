@@ -36,8 +36,10 @@ public:
     explicit GameTime(int dayCount) : dayCount_(dayCount) {}
 
     /// The length of a day in seconds, which is the time base of all the model's timers.
-    static float getGameSpeed() { return timeSpeed == TimeSpeed::Fast ? 1.5f : 2.5f; }
-    static TimeSpeed getTimeSpeed() { return timeSpeed; }
+    static float getGameSpeed() { return day_update_period; }
+    static TimeSpeed getTimeSpeed() {
+        return day_update_period == kFastDay ? TimeSpeed::Fast : TimeSpeed::Normal;
+    }
     static void setGameSpeed(TimeSpeed speed);
 
     int getDayCount() const { return dayCount_; }
@@ -65,7 +67,9 @@ private:
 
     void reportChange(int& last, int now, Report report);
 
-    static inline TimeSpeed timeSpeed = TimeSpeed::Normal;
+    static constexpr float kFastDay = 1.5f;
+    static constexpr float kNormalDay = 2.5f;
+    static inline float day_update_period = kNormalDay;
 
     int dayCount_;
     float elapsed_ = 0;

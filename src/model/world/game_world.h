@@ -40,7 +40,6 @@ public:
     /// To the world's own slot. After a failure the old file is still whole.
     [[nodiscard]] bool save(SaveType type) const;
     std::unique_ptr<GameWorldData> getDataStruct() const;
-    SaveSlot getSaveSlot() const { return saveSlot_; }
 
     void setDelegate(GameWorldDelegate* delegate) { delegate_ = delegate; }
 

@@ -1,6 +1,7 @@
 #include "model/world/save_checks.h"
 
 #include "model/center/center_checks.h"
+#include "model/value_checks.h"
 #include "model/world/game_world.h"
 
 #include <algorithm>
@@ -12,20 +13,6 @@ namespace {
 
 /// Millions of years, with as many again to spare.
 constexpr int kLastDayCount = std::numeric_limits<int>::max() / 2;
-
-/// False for a float that is not a number.
-template <class T>
-bool isWithin(T value, T low, T high) {
-    return value >= low && value <= high;
-}
-
-bool isDuration(float seconds) {
-    return std::isfinite(seconds) && seconds >= 0;
-}
-
-bool isAnyOf(auto value, auto... choices) {
-    return ((value == choices) || ...);
-}
 
 bool holdsForAll(const auto& list, auto test) {
     return std::all_of(list.begin(), list.end(), test);
@@ -85,9 +72,7 @@ bool isSoundItem(const DBValueSaveData& item) {
 }
 
 bool isSoundProgress(int percent) {
-    // A countdown may run one frame beyond its end, which for a short project is several percent.
-    constexpr int kMostPercent = 125;
-    return isWithin(percent, ProgressionState::kNotRunning, kMostPercent);
+    return isWithin(percent, ProgressionState::kNotRunning, 100);
 }
 
 bool isSoundProgression(const ProgressionSaveData& record) {

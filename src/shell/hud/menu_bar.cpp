@@ -73,32 +73,32 @@ MenuBar::MenuBar(const MenuLayer& hud, std::function<void(TAG)> report)
     : hud_(hud), report_(std::move(report)) {
     for (const Entry& entry : kEntries) {
         const auto action = [this, tag = entry.tag](MenuItem&) { press(tag); };
-        menu_->addChild(makeRef<HudButton>(kItemLook, action), 0, entry.tag)
+        mainMenu_->addChild(makeRef<HudButton>(kItemLook, action), 0, entry.tag)
             ->setAnchor(anchor::kTopLeft);
     }
-    for (std::size_t i = 0; i < badges_.size(); ++i) {
-        badges_[i] = getItem(kBadgedItems[i]).addChild(Sprite::create("new.png"));
-        badges_[i]->setPosition(kBadgeAt);
+    for (std::size_t i = 0; i < badgeSprites_.size(); ++i) {
+        badgeSprites_[i] = getItem(kBadgedItems[i]).addChild(Sprite::create("new.png"));
+        badgeSprites_[i]->setPosition(kBadgeAt);
     }
-    cursor_ = addChild(createCursorArrow(), 1);
+    cursorArrow_ = addChild(createCursorArrow(), 1);
     close();
 }
 
 void MenuBar::open() {
     if (!isOpen()) {
-        addChild(menu_);
+        addChild(mainMenu_);
     }
     for (const Entry& entry : kEntries) {
         getItem(entry.tag).setCaption(Language::load(entry.caption));
     }
     showBadges();
-    cursor_->setVisible(true);
+    cursorArrow_->setVisible(true);
     pointAt(Build);
 }
 
 void MenuBar::close() {
-    menu_->removeFromParent();
-    cursor_->setVisible(false);
+    mainMenu_->removeFromParent();
+    cursorArrow_->setVisible(false);
 }
 
 void MenuBar::closeSubMenu() {
@@ -122,12 +122,12 @@ void MenuBar::layOut() {
 }
 
 void MenuBar::showBadges() {
-    for (std::size_t i = 0; i < badges_.size(); ++i) {
-        badges_[i]->setVisible(hud_.newBadges[i]);
+    for (std::size_t i = 0; i < badgeSprites_.size(); ++i) {
+        badgeSprites_[i]->setVisible(hud_.newBadges[i]);
     }
 }
 
-void MenuBar::pointAtItemUnder(Point inScene) {
+void MenuBar::updateCursorPosition(Point inScene) {
     if (!isOpen()) {
         return;
     }
@@ -168,7 +168,7 @@ void MenuBar::press(TAG tag) {
 
 void MenuBar::pointAt(TAG tag) {
     cursorTag_ = tag;
-    cursor_->setPosition(getItemPosition(tag) + kCursorFromItem);
+    cursorArrow_->setPosition(getItemPosition(tag) + kCursorFromItem);
 }
 
 } // namespace kelvaro

@@ -18,7 +18,7 @@ public:
     /// `hud` holds the flags that say which items and badges there are.
     MenuBar(const MenuLayer& hud, std::function<void(TAG)> report);
 
-    bool isOpen() const { return menu_->getParent() != nullptr; }
+    bool isOpen() const { return mainMenu_->getParent() != nullptr; }
     void open();
     void close();
     bool isSubMenuOpen() const { return subMenu_.has_value(); }
@@ -26,12 +26,12 @@ public:
 
     void layOut();
     void showBadges();
-    void pointAtItemUnder(Point inScene);
+    void updateCursorPosition(Point inScene);
     /// The item's top-left corner.
     Point getItemPosition(TAG tag) const { return getItem(tag).getPosition(); }
 
 private:
-    HudButton& getItem(TAG tag) const { return *menu_->getChildByTag<HudButton>(tag); }
+    HudButton& getItem(TAG tag) const { return *mainMenu_->getChildByTag<HudButton>(tag); }
     bool isOffered(TAG tag) const;
     void press(TAG tag);
     void pointAt(TAG tag);
@@ -39,9 +39,9 @@ private:
     const MenuLayer& hud_;
     std::function<void(TAG)> report_;
     /// Out of the scene while the bar is closed, which also calls off a press held on it.
-    Ref<Menu> menu_ = Menu::create();
-    std::array<Node*, MenuLayer::BadgeCount> badges_{};
-    Node* cursor_ = nullptr;
+    Ref<Menu> mainMenu_ = Menu::create();
+    std::array<Node*, MenuLayer::BadgeCount> badgeSprites_{};
+    Node* cursorArrow_ = nullptr;
     TAG cursorTag_ = MenuLayer::Build;
     /// The main item whose sub-menu is open.
     std::optional<TAG> subMenu_;

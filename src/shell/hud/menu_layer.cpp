@@ -40,8 +40,8 @@ constexpr HudButton::Look getButtonLook(Color pressedColor) {
 
 void MenuLayer::init() {
     topBar_ = addChild(makeRef<TopBar>());
-    toasts_ = addChild(makeRef<Toasts>());
-    addInfoBars();
+    toastLayer_ = addChild(makeRef<Toasts>());
+    showInfoBar();
     processLayer_ = addChild(Node::create());
     development_ = processLayer_->addChild(makeRef<Countdown>(), 0, DevelopWidget);
     investment_ = processLayer_->addChild(makeRef<Countdown>(), 0, InvestWidget);
@@ -59,7 +59,7 @@ void MenuLayer::init() {
     scheduleUpdate();
 }
 
-void MenuLayer::addInfoBars() {
+void MenuLayer::showInfoBar() {
     const auto addBar = [this](TAG tag, const Ref<Sprite>& fill, Point nameAt) {
         return addChild(makeRef<InfoBar>(fill, nameAt), 0, tag);
     };
@@ -122,7 +122,7 @@ void MenuLayer::changeOrientation() {
     bottomBar_->setVisible(!isLandscape_);
     menuButton_->setPosition(layout.menuButton);
     feverBar_->setPosition(layout.feverBar);
-    toasts_->setPosition(layout.feverBar + kOneBarUp);
+    toastLayer_->setPosition(layout.feverBar + kOneBarUp);
     developBar_->setPosition(layout.progressBar);
     placeInvestBar();
 
@@ -143,7 +143,7 @@ void MenuLayer::showMenuBar() {
     rightButton->setVisible(true);
     processLayer_->setVisible(true);
     feverFlashSprite_->setPaused(true);
-    refreshNames();
+    updateButtonsText();
 }
 
 void MenuLayer::hideMenuBar(bool resumeFlash) {
@@ -154,7 +154,7 @@ void MenuLayer::hideMenuBar(bool resumeFlash) {
     if (resumeFlash) {
         feverFlashSprite_->setPaused(false);
     }
-    refreshNames();
+    updateButtonsText();
 }
 
 bool MenuLayer::isShowMenuBar() const {
@@ -175,7 +175,7 @@ void MenuLayer::hideMenuCallback() {
     }
 }
 
-void MenuLayer::refreshNames() {
+void MenuLayer::updateButtonsText() {
     feverBar_->setName(Language::load(Msg::Fever));
     developBar_->setName(Language::load(Msg::Developing));
     investBar_->setName(Language::load(Msg::Investing));
@@ -262,16 +262,16 @@ int MenuLayer::getInvestingProcess() const {
 }
 
 void MenuLayer::addTextMessage(std::string_view text) {
-    toasts_->post(text);
+    toastLayer_->post(text);
 }
 
 bool MenuLayer::touchBegan(const Touch& touch) {
-    menuBar_->pointAtItemUnder(touch.location);
+    menuBar_->updateCursorPosition(touch.location);
     return true;
 }
 
 void MenuLayer::touchMoved(const Touch& touch) {
-    menuBar_->pointAtItemUnder(touch.location);
+    menuBar_->updateCursorPosition(touch.location);
 }
 
 } // namespace kelvaro

@@ -127,16 +127,16 @@ protected:
     void touchMoved(const Touch& touch) override;
 
 private:
-    void addInfoBars();
+    void showInfoBar();
     void addButtons();
     void placeInvestBar();
     void advanceCountdowns(float dt);
     /// The language may have changed while the menu bar was hidden behind a dialog.
-    void refreshNames();
+    void updateButtonsText();
 
     MenuLayerDelegate* delegate_ = nullptr;
     TopBar* topBar_ = nullptr;
-    Toasts* toasts_ = nullptr;
+    Toasts* toastLayer_ = nullptr;
     MenuBar* menuBar_ = nullptr;
     HudButton* menuButton_ = nullptr;
     Node* processLayer_ = nullptr;

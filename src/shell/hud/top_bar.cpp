@@ -25,10 +25,10 @@ TopBar::TopBar() {
     blankBand_ = hangFrom({160, 480}, addChild(Sprite::create()));
     blankBand_->setTextureRect({0, 0, 320, 50});
 
-    money_ = addChild(Label::create("$0", {.size = 15}), 0, MenuLayer::MoneyLabel);
-    money_->setAnchor(anchor::kRight);
-    money_->setColor(kHudText);
-    date_ = addChild(Label::create("Y 00 M 00 W 00", {.size = 14}), 0, MenuLayer::DateLabel);
+    moneyLabel_ = addChild(Label::create("$0", {.size = 15}), 0, MenuLayer::MoneyLabel);
+    moneyLabel_->setAnchor(anchor::kRight);
+    moneyLabel_->setColor(kHudText);
+    timeLabel_ = addChild(Label::create("Y 00 M 00 W 00", {.size = 14}), 0, MenuLayer::DateLabel);
 
     clock_ = addChild(Sprite::create("clock.png"));
     clockHand_ = addChild(Sprite::create("indicator.png"));
@@ -39,10 +39,10 @@ void TopBar::layOut(bool isLandscape) {
     blankBand_->setVisible(!isLandscape);
     portraitBar_->setVisible(!isLandscape);
     landscapeBar_->setVisible(isLandscape);
-    money_->setPosition(isLandscape ? Point{254, 305} : Point{140, 416});
+    moneyLabel_->setPosition(isLandscape ? Point{254, 305} : Point{140, 416});
 
     const Point date = isLandscape ? Point{378, 305} : Point{258, 415};
-    date_->setPosition(date);
+    timeLabel_->setPosition(date);
     clock_->setPosition(date + kClockFromDate);
     clockHand_->setPosition(date + kClockFromDate);
     seasonIcon_->setPosition(date + kSeasonFromDate);
@@ -54,8 +54,8 @@ void TopBar::setDay(int day) {
 }
 
 void TopBar::setSeason(GameTime::Season season) {
-    if (season_ != season) {
-        season_ = season;
+    if (lastSeason_ != season) {
+        lastSeason_ = season;
         seasonIcon_->setImage(getSeasonImage(season));
     }
 }

@@ -15,8 +15,8 @@ public:
     TopBar();
 
     void layOut(bool isLandscape);
-    void setMoney(std::string_view text) { money_->setString(text); }
-    void setDate(std::string_view text) { date_->setString(text); }
+    void setMoney(std::string_view text) { moneyLabel_->setString(text); }
+    void setDate(std::string_view text) { timeLabel_->setString(text); }
     void setDay(int day);
     void setSeason(GameTime::Season season);
 
@@ -24,12 +24,12 @@ private:
     Sprite* blankBand_ = nullptr;
     Sprite* portraitBar_ = nullptr;
     Sprite* landscapeBar_ = nullptr;
-    Label* money_ = nullptr;
-    Label* date_ = nullptr;
+    Label* moneyLabel_ = nullptr;
+    Label* timeLabel_ = nullptr;
     Sprite* clock_ = nullptr;
     Sprite* clockHand_ = nullptr;
     Sprite* seasonIcon_ = nullptr;
-    std::optional<GameTime::Season> season_;
+    std::optional<GameTime::Season> lastSeason_;
 };
 
 } // namespace kelvaro

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "model/people/person.h"
 
 namespace kelvaro {
 
@@ -16,7 +17,7 @@ inline constexpr Color kPressedGrey{166, 166, 166};
 /// The first cell of a machine's, a stair's or an investment's picture.
 inline constexpr Rect kIconRect{0, 0, 32, 32};
 /// The standing figure of a person's sheet.
-inline constexpr Rect kPortraitRect{38, 0, 19, 32};
+inline constexpr Rect kPortraitRect = Person::kStandingFrame;
 /// The empty picture frame of "menu.png".
 inline constexpr Rect kPictureFrameRect{177, 535, 33, 33};
 

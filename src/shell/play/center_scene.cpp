@@ -11,7 +11,6 @@
 namespace kelvaro {
 namespace {
 
-constexpr float kTickInterval = 1.0f / 30;
 constexpr int kMenuLayerZ = 100;
 /// Of 255, in each tick.
 constexpr int kNightFadeStep = 3;
@@ -38,7 +37,7 @@ constexpr std::array<ViewExtent, 4> kViewExtents{{
     {9, 0, {740, -210}, {800, -296}},
 }};
 
-ViewHeight getViewHeight(const GameCenter& center, bool isLandscape) {
+ViewHeight getContentViewHeight(const GameCenter& center, bool isLandscape) {
     for (const ViewExtent& extent : kViewExtents) {
         if (extent.topRow == center.topRow && extent.bottomRow == center.bottomRow) {
             return isLandscape ? extent.landscape : extent.portrait;
@@ -48,7 +47,7 @@ ViewHeight getViewHeight(const GameCenter& center, bool isLandscape) {
 }
 
 // The building and two cells of street on either side.
-float getViewWidth(const GameCenter& center) {
+float getContentViewWidth(const GameCenter& center) {
     return static_cast<float>(center.centerWidth + 4) * kCellSize;
 }
 
@@ -81,7 +80,7 @@ bool CenterScene::init(SaveSlot slot, SaveType type, bool isNew, const std::stri
 
     changeOrientation();
     resumeScene();
-    scheduleUpdate(kTickInterval);
+    scheduleUpdate(director().getFrameInterval());
     update(0);
     return true;
 }
@@ -170,8 +169,8 @@ void CenterScene::changeOrientation() {
     nightOverlay_->setContentSize(director().getWindowSize());
     feverRibbon_->place();
 
-    const ViewHeight view = getViewHeight(getCenter(), isLandscape_);
-    scrollLayer->setScrollSize({getViewWidth(getCenter()), view.height});
+    const ViewHeight view = getContentViewHeight(getCenter(), isLandscape_);
+    scrollLayer->setScrollSize({getContentViewWidth(getCenter()), view.height});
     scrollLayer->setContentOffset({scrollLayer->getContentOffset().x, view.offset});
 }
 

@@ -10,7 +10,6 @@
 #include "shell/kit/result_dialog_layer.h"
 #include "shell/play/scroll_layer.h"
 
-#include <array>
 #include <string>
 
 namespace kelvaro {

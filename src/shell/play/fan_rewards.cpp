@@ -16,7 +16,7 @@ constexpr int kSpecialToStaffId = 82;
 
 // The cards are read in the reverse of this order.
 void CenterScene::getNewFansCallback(Client* fan) {
-    if (fan->isSpecial()) {
+    if (AIManager::checkClientIsSpecial(*fan)) {
         getProgression().openNewItem(ItemType::Staff, fan->id - kSpecialToStaffId);
         showNotice(Msg::SpecialFanForHire);
     }

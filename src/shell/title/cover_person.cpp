@@ -2,6 +2,7 @@
 
 #include "data/utils.h"
 #include "model/animation.h"
+#include "model/people/person.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ CoverPerson::CoverPerson(std::string_view sheet, Point entryPoint) : entryPoint_
     body_ = addChild(Sprite::create());
     initPosition();
     body_->runAction(
-        Animation::getAnimation(sheet, {19, 32}, {.row = 1, .col = 4}, 1, 3,
+        Animation::getAnimation(sheet, Person::kFrameSize, {.row = 1, .col = 4}, 1, 3,
                                 {.secondsPerFrame = Utils::getRandFloatNum(0.2f, 0.3f)}));
 }
 

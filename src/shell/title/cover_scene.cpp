@@ -47,6 +47,15 @@ SpriteFrame getFigureFrame(float index) {
     return {director().getTextures().getTexture("cover_chara.png"), {38 * index, 0, 38, 64}};
 }
 
+std::string loadLastName() {
+    return director().getStore().getString(kLastNameKey, kFirstName);
+}
+
+void saveLastName(const std::string& name) {
+    director().getStore().setString(kLastNameKey, name);
+    director().getStore().flush();
+}
+
 void startGame(SaveSlot slot, SaveType type, bool isNew, const std::string& name = "") {
     director().getMusic().stop();
     director().runScene(LoadingLayer::scene(slot, type, isNew, name));
@@ -100,13 +109,11 @@ void CoverScene::addMask() {
     Node* mask = addChild(GradientLayer::create(kWhite, kWhite));
     // Square, since the window may turn while it fades.
     mask->setContentSize({480, 480});
-    mask->runAction(Action().fadeOut(1).call([this, mask] {
-        mask->removeFromParent();
-        popUpLogo();
-    }));
+    mask->runAction(Action().fadeOut(1).call([this, mask] { removeMask(*mask); }));
 }
 
-void CoverScene::popUpLogo() {
+void CoverScene::removeMask(Node& mask) {
+    mask.removeFromParent();
     logo_->setScale(0.1f);
     logo_->setVisible(true);
     logo_->runAction(Action().scaleTo(0.2f, 1).scaleTo(0.1f, 0.9f).scaleTo(0.1f, 1).call([this] {
@@ -153,13 +160,17 @@ void CoverScene::pointAt(const Node& button) {
 }
 
 bool CoverScene::touchBegan(const Touch& touch) {
-    touchMoved(touch);
+    updateCursorPosition(touch.location);
     return true;
 }
 
 void CoverScene::touchMoved(const Touch& touch) {
+    updateCursorPosition(touch.location);
+}
+
+void CoverScene::updateCursorPosition(Point inScene) {
     for (const Node* button : menu_->getChildren()) {
-        if (button->containsScenePoint(touch.location)) {
+        if (button->containsScenePoint(inScene)) {
             pointAt(*button);
         }
     }
@@ -194,13 +205,11 @@ void CoverScene::resumeDialogLayerSaveCallback(ResumeDialogLayer* dialog, SaveSl
         return;
     }
     dialog->dismissDialog();
-    const std::string lastName = director().getStore().getString(kLastNameKey, kFirstName);
-    openDialog(CreateLayer<NamingDialogLayer>(slot, lastName));
+    openDialog(CreateLayer<NamingDialogLayer>(slot, loadLastName()));
 }
 
 void CoverScene::namedCenterCallback(NamingDialogLayer* dialog, const std::string& name) {
-    director().getStore().setString(kLastNameKey, name);
-    director().getStore().flush();
+    saveLastName(name);
     startGame(dialog->getSlot(), SaveType::Manual, true, name);
 }
 

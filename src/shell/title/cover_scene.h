@@ -29,9 +29,11 @@ protected:
 private:
     void addMenu();
     void addMask();
-    void popUpLogo();
+    /// The logo pops up in its place.
+    void removeMask(Node& mask);
     void showLogoCallback();
     void changeOrientation();
+    void updateCursorPosition(Point inScene);
     void pointAt(const Node& button);
     void showMenu(bool isShown);
     void openDialog(DialogLayer* dialog);

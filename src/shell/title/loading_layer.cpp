@@ -21,7 +21,7 @@ void LoadingLayer::init(SaveSlot slot, SaveType type, bool isNew, const std::str
     label_->runAction(
         Action().delay(kSecondsPerDot).call([this] { refreshLoadTitle(); }).repeatForever());
     runAction(Action().delay(kSecondsShown).call([=, this] {
-        enterGame(CenterScene::scene(slot, type, isNew, name));
+        loadCenterScene(slot, type, isNew, name);
     }));
 }
 
@@ -30,8 +30,9 @@ void LoadingLayer::refreshLoadTitle() {
     label_->setString(Language::load(Msg::Loading).append(dots_, '.'));
 }
 
-void LoadingLayer::enterGame(const Ref<Scene>& game) {
-    if (game) {
+void LoadingLayer::loadCenterScene(SaveSlot slot, SaveType type, bool isNew,
+                                   const std::string& name) {
+    if (const Ref<Scene> game = CenterScene::scene(slot, type, isNew, name)) {
         director().runScene(game);
     } else {
         openSubDialog(CreateLayer<MessageDialogLayer>(Msg::NoticeTitle, Msg::SaveDamaged), this);

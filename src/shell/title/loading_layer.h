@@ -21,7 +21,7 @@ public:
 
 private:
     void refreshLoadTitle();
-    void enterGame(const Ref<Scene>& game);
+    void loadCenterScene(SaveSlot slot, SaveType type, bool isNew, const std::string& name);
 
     Label* label_ = nullptr;
     std::size_t dots_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/fixed_text.h"
 #include "engine/services/platform.h"
 
 #include <string>
@@ -13,7 +14,7 @@ inline constexpr JavaMethod kOpenNamingDialog{"com/zundora/kelvaro/KelvaroAndroi
                                               "openNamingDialog", "([Ljava/lang/String;)V"};
 
 /// What the name field of a save file holds, in bytes of UTF-8.
-inline constexpr std::size_t kMaxCenterNameBytes = 51;
+inline constexpr std::size_t kMaxCenterNameBytes = CenterName::kMaxBytes;
 
 /// Hands over the typed name, from any thread. A name that is too long is cut between characters.
 void deliverCenterName(std::string_view name);

@@ -54,8 +54,7 @@ void ResumeDialogLayer::addOptions() {
     };
     add(ContinueOption, Msg::Continue, 0, [this](MenuItem&) { continueCallback(); });
     add(NewGameOption, Msg::NewGame, -39, [this](MenuItem&) { newGameCallback(); });
-    add(DeleteOption, Msg::DeleteSave, -78,
-        [this](MenuItem&) { askToConfirm(Msg::ConfirmDeleteSave, FollowUp::DeleteSave); });
+    add(DeleteOption, Msg::DeleteSave, -78, [this](MenuItem&) { deleteCallback(); });
 }
 
 void ResumeDialogLayer::showPage() {
@@ -63,6 +62,10 @@ void ResumeDialogLayer::showPage() {
                                   pager_.getPage() + 1, kSaveSlotCount));
     automaticCard_->show(SaveFile(getSlot(), SaveType::Automatic).readHeader());
     manualCard_->show(SaveFile(getSlot(), SaveType::Manual).readHeader());
+    setCursorPositionToLatestSave();
+}
+
+void ResumeDialogLayer::setCursorPositionToLatestSave() {
     pointAt(manualCard_->isLaterThan(*automaticCard_) ? *manualCard_ : *automaticCard_);
 }
 
@@ -78,13 +81,17 @@ void ResumeDialogLayer::pointAt(const Node& item) {
 }
 
 bool ResumeDialogLayer::touchBegan(const Touch& touch) {
-    touchMoved(touch);
+    updateCursorPosition(touch.location);
     return isVisible();
 }
 
 void ResumeDialogLayer::touchMoved(const Touch& touch) {
+    updateCursorPosition(touch.location);
+}
+
+void ResumeDialogLayer::updateCursorPosition(Point inScene) {
     for (const Node* item : (options_->isVisible() ? options_ : cards_)->getChildren()) {
-        if (item->isShown() && item->containsScenePoint(touch.location)) {
+        if (item->isShown() && item->containsScenePoint(inScene)) {
             pointAt(*item);
         }
     }
@@ -130,6 +137,10 @@ void ResumeDialogLayer::newGameCallback() {
                  FollowUp::NewGame);
 }
 
+void ResumeDialogLayer::deleteCallback() {
+    askToConfirm(Msg::ConfirmDeleteSave, FollowUp::DeleteSave);
+}
+
 void ResumeDialogLayer::askToConfirm(Msg question, FollowUp followUp) {
     const auto card = CreateLayer<MessageDialogLayer>(Msg::NoticeTitle, question);
     card->showBackButton(true);
@@ -145,9 +156,13 @@ void ResumeDialogLayer::dialogLayerItemSelectCallback(DialogLayer* dialog, TAG t
     if (static_cast<MessageDialogLayer*>(dialog)->followUpAction == FollowUp::NewGame) {
         startNewGame();
     } else {
-        SaveFile(getSlot(), SaveType::Manual).remove();
-        showData();
+        deleteSave();
     }
+}
+
+void ResumeDialogLayer::deleteSave() {
+    SaveFile(getSlot(), SaveType::Manual).remove();
+    showData();
 }
 
 void ResumeDialogLayer::startNewGame() {

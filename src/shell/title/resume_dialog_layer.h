@@ -39,14 +39,19 @@ private:
     void addCards();
     void addOptions();
     void showOptions(bool isShown);
+    void setCursorPositionToLatestSave();
+    void updateCursorPosition(Point inScene);
     void pointAt(const Node& item);
 
     void resumeAutoSaveCallback();
     void resumeSaveCallback();
     void continueCallback();
     void newGameCallback();
+    void deleteCallback();
     void askToConfirm(Msg question, FollowUp followUp);
     void startNewGame();
+    /// The manual one; an automatic save cannot be deleted.
+    void deleteSave();
 
     Label* title_ = nullptr;
     Menu* cards_ = nullptr;

@@ -20,9 +20,4 @@ void ShadowLabel::setString(std::string_view text) {
     front_->setString(text);
 }
 
-void ShadowLabel::setFontSize(float size) {
-    Label::setFontSize(size);
-    front_->setFontSize(size);
-}
-
 } // namespace kelvaro

@@ -14,7 +14,6 @@ public:
     ShadowLabel(std::string_view text, const TextStyle& style);
 
     void setString(std::string_view text) override;
-    void setFontSize(float size) override;
 
 private:
     Label* front_ = nullptr;
