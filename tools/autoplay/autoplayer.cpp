@@ -14,6 +14,13 @@ constexpr int kMostWishesInARound = 100;
 /// No round begins in a game's last days, or it might close the cards of the ending unread.
 constexpr int kRestingDays = 16;
 
+/// What is left once the month's bills are put aside.
+int getSpareMoney(const GameWorld& world) {
+    const GameCenter& center = *world.gameCenter;
+    const int bills = center.getTotalMaintainCost() + world.aiManager->getTotalStaffSalary();
+    return std::max(center.getMoney() - bills, 0);
+}
+
 } // namespace
 
 Autoplayer::Autoplayer(Harness& game, const Style& style, std::ostream& out)
@@ -80,12 +87,11 @@ void Autoplayer::levelUpMachines() {
 }
 
 void Autoplayer::spend() {
-    const GameCenter& center = *world_.gameCenter;
     for (int count = 1;; ++count) {
         // Or the month's bills could fall due between the choice and the purchase.
         controls_.pause();
         const std::optional<Wish> wish = chooseWish();
-        isSaving_ = wish && wish->cost > std::max(center.getMoney(), 0);
+        isSaving_ = wish && wish->cost > getSpareMoney(world_);
         if (!wish || isSaving_) {
             break;
         }
