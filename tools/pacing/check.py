@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Has the autoplayer play whole games, and fails unless each meets the pacing goals of its style."""
 
 import argparse
@@ -42,7 +43,7 @@ def steady_goals(years: list[Year]) -> Goals:
 def casual_goals(years: list[Year]) -> Goals:
     return {
         "the first star comes in year 1 or 2": year_of_star(years, 1) <= 2,
-        "the fifth star comes": year_of_star(years, 5) != NEVER,
+        "the fourth star comes by year 11": year_of_star(years, 4) <= 11,
         "every year to the 12th opens something": all(year.opened for year in years[:BUSY_YEARS]),
     }
 
