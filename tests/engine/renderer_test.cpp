@@ -110,19 +110,17 @@ TEST_F(RendererTest, BlendsBackToFrontAndTintsOnlyTheNodeItself) {
     EXPECT_EQ(colorAt({299.5f, 475.5f}), kRed);
 }
 
-TEST_F(RendererTest, HonoursAnImagesAlphaAndSkipsAWhollyClearOne) {
-    const auto addRedPixel = [this](std::uint8_t alpha, Point place) {
-        const std::string name = fmt::format("{}.png", alpha);
-        const std::array<std::uint8_t, 4> pixel{255, 0, 0, alpha};
-        png_image image{
-            .version = PNG_IMAGE_VERSION, .width = 1, .height = 1, .format = PNG_FORMAT_RGBA};
-        png_image_write_to_file(&image, (assets.getPath() + '/' + name).c_str(), 0, pixel.data(), 0,
-                                nullptr);
-        add(Sprite::create(name), place, 10);
-    };
+TEST_F(RendererTest, HonoursAnImagesAlphaAndSkipsItsClearMargins) {
+    // One faint red pixel between two clear ones.
+    const std::array<std::uint8_t, 12> pixels{255, 0, 0, 0, 255, 0, 0, 51, 255, 0, 0, 0};
+    png_image image{
+        .version = PNG_IMAGE_VERSION, .width = 3, .height = 1, .format = PNG_FORMAT_RGBA};
+    png_image_write_to_file(&image, (assets.getPath() + "/faint.png").c_str(), 0, pixels.data(), 0,
+                            nullptr);
     scene->addChild(GradientLayer::create(kBlue, kBlue));
-    addRedPixel(51, {50, 50});
-    addRedPixel(0, {100, 50});
+    for (const float x : {0.0f, 1.0f, 2.0f}) {
+        add(Sprite::create("faint.png", {x, 0, 1, 1}), {30 + 20 * x, 50}, 10);
+    }
     draw();
 
     EXPECT_EQ(colorAt({50, 50}), (Color{51, 0, 204}));

@@ -95,14 +95,13 @@ void QuadBatch::collect(std::initializer_list<const Node*> roots) {
 void QuadBatch::drawImage(const Transform& toScene, const Rect& target, const Texture& texture,
                           const Rect& source, Tint tint) {
     const Transform toPixels = sceneToPixels_ * toScene;
-    if (texture.isClear() || !isInView(toPixels.apply(target))) {
+    // Software GL pays for transparent pixels too, and every open machine has a clear shutter.
+    const Rect ink = intersect(source, texture.getInk());
+    if (ink.width <= 0 || ink.height <= 0 || !isInView(toPixels.apply(target))) {
         return;
     }
     // Beyond the image's bounds lie other pictures.
     const Rect part = intersect(source, texture.getBounds());
-    if (part.width <= 0 || part.height <= 0) {
-        return;
-    }
     if (const Atlas::ImageSlot* slot = atlas_.findImage(texture)) {
         const float density = slot->texelsPerPixel;
         addQuad(toPixels, getShare(target, source, part),

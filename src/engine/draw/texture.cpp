@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 namespace kelvaro {
 namespace {
 
@@ -28,10 +30,29 @@ Ref<Texture> Texture::decode(std::string name, std::string_view png) {
     if (png_image_finish_read(&image, nullptr, texture->pixels_.data(), 0, nullptr) == 0) {
         return nullptr;
     }
-    for (std::size_t alpha = 3; alpha < texture->pixels_.size() && texture->clear_; alpha += 4) {
-        texture->clear_ = texture->pixels_[alpha] == 0;
-    }
+    texture->ink_ = texture->findInk();
     return texture;
+}
+
+Rect Texture::findInk() const {
+    int left = width_;
+    int top = height_;
+    int right = 0;
+    int bottom = 0;
+    std::size_t alpha = 3;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x, alpha += 4) {
+            if (pixels_[alpha] != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = y + 1;
+            }
+        }
+    }
+    return right == 0 ? Rect{}
+                      : Rect{static_cast<float>(left), static_cast<float>(top),
+                             static_cast<float>(right - left), static_cast<float>(bottom - top)};
 }
 
 Rect Texture::getBounds() const {

@@ -22,19 +22,21 @@ public:
     Rect getBounds() const;
     /// Red, green, blue and straight alpha, row by row from the top.
     const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
-    /// Wholly transparent, as an image that only catches touches is.
-    bool isClear() const { return clear_; }
+    /// The box around all that is not transparent; empty for an image that only catches touches.
+    const Rect& getInk() const { return ink_; }
 
     /// Images are pixel art and drawn with hard edges, unless they ask to be smoothed.
     void setSmooth(bool smooth) { smooth_ = smooth; }
     bool isSmooth() const { return smooth_; }
 
 private:
+    Rect findInk() const;
+
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
-    bool clear_ = true;
+    Rect ink_;
     bool smooth_ = false;
 };
 
