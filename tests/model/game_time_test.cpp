@@ -1,5 +1,7 @@
 #include "model/world/game_time.h"
 
+#include "model/value_limits.h"
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,12 @@ TEST_F(Calendar, ReportsEverythingAtFirstAndThenOnlyWhatChanged) {
     run(2.5f);
     EXPECT_EQ(calendar.getTimeText(), "Y 01 M 12 W 04");
     EXPECT_EQ(run(2.5f), "d8>1 w4>1 m12>1 y1>2 ");
+}
+
+TEST_F(Calendar, NeverPassesTheLastDayThatASaveMayHold) {
+    calendar.setDayCount(kLastDayCount);
+    run(10);
+    EXPECT_EQ(calendar.getDayCount(), kLastDayCount);
 }
 
 TEST_F(Calendar, WinterSpansTheNewYear) {

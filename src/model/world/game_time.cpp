@@ -1,8 +1,10 @@
 #include "model/world/game_time.h"
 
-#include "data/saturate.h"
+#include "model/value_limits.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace kelvaro {
 
@@ -25,7 +27,7 @@ void GameTime::update(float dt) {
         return;
     }
     elapsed_ = 0;
-    dayCount_ = saturatingAdd(dayCount_, 1);
+    dayCount_ = std::min(dayCount_, kLastDayCount - 1) + 1;
     if (delegate_) {
         reportChange(lastDay, getDay(), &GameTimeDelegate::dayChangedCallback);
         reportChange(lastWeek, getWeek(), &GameTimeDelegate::weekChangedCallback);

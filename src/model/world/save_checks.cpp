@@ -2,17 +2,14 @@
 
 #include "model/center/center_checks.h"
 #include "model/value_checks.h"
+#include "model/value_limits.h"
 #include "model/world/game_world.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kelvaro {
 namespace {
-
-/// Millions of years, with as many again to spare.
-constexpr int kLastDayCount = std::numeric_limits<int>::max() / 2;
 
 bool holdsForAll(const auto& list, auto test) {
     return std::all_of(list.begin(), list.end(), test);
