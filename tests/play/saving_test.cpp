@@ -38,6 +38,13 @@ TEST_F(Saving, AFailedAutomaticSaveIsToldOnceAndAFailedCarryOverToo) {
     }
 }
 
+TEST_F(Saving, TheSaveOfAnotherSlotStartsNoGameInItsPlace) {
+    player().chooseMenuItem(MenuLayer::Save);
+    dataDirectory.write("save_1_1.dat", *read("save_0_1.dat"));
+
+    EXPECT_FALSE(CenterScene::scene(SaveSlot::Second, SaveType::Manual, false, ""));
+}
+
 TEST_F(Saving, OnlyTheConfirmOfItsOwnCardLeavesForTheTitle) {
     player().chooseMenuItem(MenuLayer::BackToTitle);
     static_cast<AIManagerDelegate&>(screen()).getFirstClientCallback(nullptr);

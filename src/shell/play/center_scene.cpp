@@ -87,12 +87,10 @@ bool CenterScene::init(SaveSlot slot, SaveType type, bool isNew, const std::stri
 
 Ref<GameWorld> CenterScene::openWorld(SaveSlot slot, SaveType type, bool isNew,
                                       const std::string& name) {
-    const LoadResult save = isNew ? LoadResult{} : GameWorld::load(slot, type);
-    if (save.status == LoadStatus::Damaged) {
-        return nullptr;
-    }
-    if (save.status == LoadStatus::Loaded) {
-        return GameWorld::create(*save.record);
+    if (!isNew) {
+        // Never a new game in its place: its first day would overwrite the automatic save.
+        const LoadResult save = GameWorld::load(slot, type);
+        return save.status == LoadStatus::Loaded ? GameWorld::create(*save.record) : nullptr;
     }
     Ref<GameWorld> world = GameWorld::create(slot);
     world->gameCenter->setName(name);

@@ -39,8 +39,7 @@ class CenterScene : public GradientLayer,
                     public InvestListDialogLayerDelegate,
                     public UpgradeCenterDialogLayerDelegate {
 public:
-    /// Opens the save, or starts a game called `name` when asked to or when there is no save.
-    /// Empty when the save is damaged.
+    /// Starts a game called `name`, or opens the save. Empty when that cannot be read.
     static Ref<Scene> scene(SaveSlot slot, SaveType type, bool isNew, const std::string& name);
 
     CenterScene();
