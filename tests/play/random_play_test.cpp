@@ -50,6 +50,27 @@ long getSetting(const char* variable, long usual) {
     return text ? std::stol(text) : usual;
 }
 
+// The bridge and the machines that draw special visitors can be built, and the next level-up wins
+// a crowd of fans with their gifts.
+void bringRareEventsNear(GameWorld& world) {
+    GameCenter& center = *world.gameCenter;
+    for (const CenterGrid* cell : std::vector(center.getEntryCells())) {
+        if (cell->entry->getKind() == ObjectKind::Bridge) {
+            center.removeCenterObject(cell->row, cell->col, true);
+        }
+    }
+    world.progression->isBridgeOpened = true;
+    for (const ArcadeGameDBValue* type : DBHelper::getTable<ArcadeGameDBValue>()) {
+        world.progression->openNewItem(ItemType::Game, type->id);
+    }
+    for (Game* machine : center.games) {
+        machine->feverThreshold *= 10;
+    }
+    for (Client* visitor : world.aiManager->getCenterClients()) {
+        visitor->setIsFans(false);
+    }
+}
+
 /// One run of the game, from its launch. While it exists, a crash prints how to repeat it.
 class RandomGame {
 public:
@@ -156,6 +177,9 @@ private:
         Progression& registry = *world->progression;
         registry.isSalesGoalMet = registry.isGameCountGoalMet = seed_ % 4 == 0;
         registry.isRequiredGameGoalMet = registry.isSalesGoalMet;
+        if (seed_ % 3 == 1) {
+            bringRareEventsNear(*world);
+        }
         EXPECT_TRUE(world->save(SaveType::Manual));
         std::ostringstream bytes;
         bytes << std::ifstream(fs::path(files.getPath()) / kStartingSave.getName()).rdbuf();
@@ -206,7 +230,7 @@ TEST_P(RandomPlayTest, BreaksNothing) {
             game.play(std::min(kFramesInAGame, left), tally);
         } catch (const std::exception& fault) {
             std::cout << game.keepEvidence();
-            ADD_FAILURE() << "Seed " << seed << ": " << fault.what();
+            FAIL() << "Seed " << seed << ": " << fault.what();
         }
     }
     print(tally);
