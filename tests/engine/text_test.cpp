@@ -50,6 +50,12 @@ TEST_F(TextTest, ShrinksOnlyAsFarAsItMust) {
     EXPECT_EQ(layOut(text, {.size = 16, .maxWidth = 400}).fontSize, 16);
     EXPECT_NEAR(layOut(text, {.size = 16, .maxWidth = 100}).size.width, 100, 0.01);
 
+    EXPECT_EQ(layOut(text, {.size = 16, .maxWidth = 200, .minSize = 10}).glyphs.size(), 25U);
+    const TextLayout cut = layOut(text, {.size = 16, .maxWidth = 100, .minSize = 10});
+    EXPECT_NEAR(cut.fontSize, 10.5, 0.5);
+    EXPECT_LE(cut.size.width, 100.01);
+    EXPECT_EQ(cut.glyphs.back().glyph.index, layOut("…", {}).glyphs[0].glyph.index);
+
     const TextLayout boxed = layOut(text, {.size = 16, .box = {100, 30}});
     EXPECT_EQ(getLineLengths(boxed).size(), 2U);
     EXPECT_GE(boxed.fontSize, 11);

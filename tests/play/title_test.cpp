@@ -53,7 +53,7 @@ protected:
 
     bool isCursorAt(int tag) {
         const Node* cursor = getItem(tag)->getParent()->getParent()->getChildren().back();
-        return cursor->getPosition() == getItem(tag)->getPosition() + Point{50, 10};
+        return cursor->getPosition() == getItem(tag)->getPosition() + Point{112, 10};
     }
 };
 

@@ -162,14 +162,14 @@ TEST_F(MenuLayerTest, ColumnClosesUpOverItemsNotOnOffer) {
 
 TEST_F(MenuLayerTest, InLandscapeMoneyAndDateLieOnTheirBarAboveAllElse) {
     const auto findBand = [this] {
-        return findShown(*hud, [](Node& node) { return node.getContentSize() == Size{320, 50}; });
+        return findShown(*hud, [](Node& node) { return node.getContentSize() == Size{320, 79}; });
     };
     hud->showMenuBar();
     hud->showDevelopingProcess("", 0, 30);
     hud->showDevelopBar(true);
     hud->showInvestBar(true);
     ASSERT_TRUE(findBand());
-    EXPECT_EQ(findBand()->getSceneBox(), (Rect{0, 430, 320, 50}));
+    EXPECT_EQ(findBand()->getSceneBox(), (Rect{0, 401, 320, 79}));
 
     turnToLandscape();
     const Rect bar = findImage("interface_h.png")->getSceneBox();
@@ -177,6 +177,10 @@ TEST_F(MenuLayerTest, InLandscapeMoneyAndDateLieOnTheirBarAboveAllElse) {
     EXPECT_TRUE(bar.contains(find(MoneyLabel)->getSceneBox().center()));
     EXPECT_TRUE(bar.contains(find(DateLabel)->getSceneBox().center()));
     EXPECT_LE(find(Build)->getPosition().y, bar.y);
+    EXPECT_FALSE(find(DevelopBar) || find(InvestBar));
+    hud->hideMenuBar();
+    hud->showDevelopBar(true);
+    hud->showInvestBar(true);
     EXPECT_EQ(find(DevelopBar)->getPosition(), (Point{0, 265}));
     EXPECT_EQ(find(InvestBar)->getPosition(), (Point{0, 243}));
     EXPECT_FALSE(findBand() || find(BottomBar));
@@ -216,7 +220,7 @@ TEST_F(MenuLayerTest, ToastsStackExpireAndFollowATurn) {
     EXPECT_FALSE(findText("first"));
     EXPECT_EQ(placeOf("second"), (Point{0, 72}));
     turnToLandscape();
-    EXPECT_EQ(placeOf("second"), (Point{0, 22}));
+    EXPECT_EQ(placeOf("second"), (Point{80, 22}));
 }
 
 TEST_F(MenuLayerTest, TextsFollowTheLanguage) {

@@ -37,7 +37,11 @@ void CenterInfoDialogLayer::init(GameWorld* world) {
     const GameCenter& center = *world->gameCenter;
     addTitle(Msg::CenterInfo);
     addFramedPicture({.image = "game_center.png", .at = artwork(142, 111)})->setScale(0.8f);
-    addLabel({.text = center.getName(), .size = 20, .at = artwork(294, 99), .maxWidth = 140});
+    addLabel({.text = center.getName(),
+              .size = 20,
+              .at = artwork(294, 99),
+              .maxWidth = 140,
+              .minSize = kSmallestNameSize});
     addStars(center.getStarLevel());
     addFigures(*world);
 }

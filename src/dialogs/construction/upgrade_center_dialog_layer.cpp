@@ -27,7 +27,11 @@ void UpgradeCenterDialogLayer::init(GameWorld* world) {
     addTitle(Msg::UpgradeCenter);
     addSprite({.image = "box.png", .at = artwork(143, 112)});
     addSprite({.image = "game_center.png", .at = artwork(143, 112)});
-    addLabel({.text = center.getName(), .size = 20, .at = artwork(294, 99), .maxWidth = 140});
+    addLabel({.text = center.getName(),
+              .size = 20,
+              .at = artwork(294, 99),
+              .maxWidth = 140,
+              .minSize = kSmallestNameSize});
     addLabel({.text = Language::load(Msg::StarLevelPrefix) + std::to_string(center.getStarLevel()),
               .color = kValueBlue,
               .at = artwork(292, 117)});

@@ -60,6 +60,7 @@ void FloorListDialogLayer::showData() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         CustomCell4& row = *rows_[i];
         row.setIsShow(i < pairs.size());
+        row.getButton()->setVisible(i < pairs.size());
         if (i >= pairs.size()) {
             continue;
         }

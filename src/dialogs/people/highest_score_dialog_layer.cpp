@@ -19,7 +19,10 @@ void HighestScoreDialogLayer::init() {
     };
 
     addSprite({.image = "game_center.png", .at = {-80, 60}});
-    addLabel({.text = ifStored(std::string(record.name.str())), .at = {0, 60}, .maxWidth = 120});
+    addLabel({.text = ifStored(std::string(record.name.str())),
+              .at = {0, 60},
+              .maxWidth = 120,
+              .minSize = kSmallestNameSize});
 
     const std::pair<Msg, std::string> rows[] = {
         {Msg::HighScoreMoney, Utils::getFormatMoneyStr(record.money)},

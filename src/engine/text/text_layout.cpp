@@ -70,6 +70,21 @@ Line takeLine(std::span<const Character> rest, float maxWidth) {
     return line;
 }
 
+void abbreviate(std::vector<Character>& characters, const Glyph& ellipsis, float maxWidth) {
+    float width = takeLine(characters, kUnlimited).width;
+    if (width <= maxWidth) {
+        return;
+    }
+    while (!characters.empty() && width + ellipsis.advance > maxWidth) {
+        characters.pop_back();
+        width = takeLine(characters, kUnlimited).width;
+    }
+    while (!characters.empty() && characters.back().isBlank()) {
+        characters.pop_back();
+    }
+    characters.push_back({.glyph = ellipsis});
+}
+
 struct Paragraph {
     std::vector<Line> lines;
     float fontSize = 0;
@@ -129,7 +144,10 @@ Rect measureInk(const TextLayout& layout) {
 } // namespace
 
 TextLayout layOutText(Fonts& fonts, std::string_view text, const TextStyle& style) {
-    const std::vector<Character> characters = shape(fonts, text);
+    std::vector<Character> characters = shape(fonts, text);
+    if (style.minSize > 0) {
+        abbreviate(characters, fonts.getGlyph(U'…'), style.maxWidth / style.minSize);
+    }
     const Paragraph paragraph = fitLines(characters, style);
 
     TextLayout layout{.size = {style.box.width > 0 ? style.box.width : paragraph.size.width,

@@ -18,6 +18,8 @@ struct TextStyle {
     Size box;
     /// Above 0: the text shrinks until its longest line is no wider.
     float maxWidth = 0;
+    /// For one line with a `maxWidth`: what does not fit at this size gives way to an ellipsis.
+    float minSize = 0;
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Top;
 };

@@ -21,7 +21,7 @@ struct Layout {
 };
 
 constexpr Layout kPortrait{.menuButton = {280, 17}, .feverBar = {0, 50}, .progressBar = {0, 375}};
-constexpr Layout kLandscape{.menuButton = {440, 17}, .feverBar = {0, 0}, .progressBar = {0, 265}};
+constexpr Layout kLandscape{.menuButton = {440, 17}, .feverBar = {80, 0}, .progressBar = {0, 265}};
 constexpr Point kRightButtonAt{40, 17};
 constexpr Point kOneBarUp{0, InfoBar::kHeight};
 constexpr Point kCountdownFromItem{124.5f, -39};
@@ -227,13 +227,14 @@ void MenuLayer::setInfoBarContent(std::string_view text) {
     feverBar_->setInfo(text);
 }
 
+// The open menu bar lies across these two, and has countdowns of its own.
 void MenuLayer::showDevelopBar(bool visible) {
-    developBar_->setVisible(visible);
+    developBar_->setVisible(visible && !isShowMenuBar());
     placeInvestBar();
 }
 
 void MenuLayer::showInvestBar(bool visible) {
-    investBar_->setVisible(visible);
+    investBar_->setVisible(visible && !isShowMenuBar());
     placeInvestBar();
 }
 

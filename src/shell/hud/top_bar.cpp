@@ -20,10 +20,11 @@ Sprite* hangFrom(Point top, Sprite* sprite) {
 } // namespace
 
 TopBar::TopBar() {
+    // It reaches down behind the bar, which is a little narrower than the window.
+    blankBand_ = hangFrom({160, 480}, addChild(Sprite::create()));
+    blankBand_->setTextureRect({0, 0, 320, 79});
     portraitBar_ = hangFrom({160, 430}, addChild(Sprite::create("menu.png", {262, 0, 317, 36})));
     landscapeBar_ = hangFrom({240, 320}, addChild(Sprite::create("interface_h.png")));
-    blankBand_ = hangFrom({160, 480}, addChild(Sprite::create()));
-    blankBand_->setTextureRect({0, 0, 320, 50});
 
     moneyLabel_ = addChild(Label::create("$0", {.size = 15}), 0, MenuLayer::MoneyLabel);
     moneyLabel_->setAnchor(anchor::kRight);

@@ -20,9 +20,9 @@ CustomCell2::CustomCell2(CustomCell2Delegate* delegate, Layout layout) : delegat
     iconPlace_->setPosition(kIconPlace);
     addSprite(content, {.image = "short_box.png", .at = valueBox})->setScaleX(stretch);
     title_ = addLabel(content, {.at = {-65, 10}, .anchor = anchor::kLeft, .maxWidth = 112});
-    description_ = addLabel(content, {.size = 14,
+    description_ = addLabel(content, {.size = 12,
                                       .color = kDescriptionBlue,
-                                      .at = {-65, 3},
+                                      .at = {-65, 1},
                                       .anchor = anchor::kTopLeft,
                                       .box = {110, 36},
                                       .align = TextAlign::Left});

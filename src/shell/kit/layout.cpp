@@ -6,6 +6,7 @@ Label* addLabel(Node& parent, const LabelPlan& plan) {
     const TextStyle style{.size = plan.size,
                           .box = plan.box,
                           .maxWidth = plan.maxWidth,
+                          .minSize = plan.minSize,
                           .align = plan.align,
                           .verticalAlign = plan.verticalAlign};
     Label* label = parent.addChild(Label::create(plan.text.str(), style), plan.z, plan.tag);

@@ -38,8 +38,9 @@ struct LabelPlan {
     Color color = kBlack;
     Point at;
     Point anchor = anchor::kCenter;
-    /// These four are those of `TextStyle`.
+    /// These five are those of `TextStyle`.
     float maxWidth = 0;
+    float minSize = 0;
     Size box;
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Top;

@@ -14,6 +14,9 @@ inline constexpr Color kWarningRed{255, 0, 0};
 /// The tint of pressed and disabled buttons.
 inline constexpr Color kPressedGrey{166, 166, 166};
 
+/// A center's name, which the player types, is cut short rather than set any smaller.
+inline constexpr float kSmallestNameSize = 8;
+
 /// The first cell of a machine's, a stair's or an investment's picture.
 inline constexpr Rect kIconRect{0, 0, 32, 32};
 /// The standing figure of a person's sheet.

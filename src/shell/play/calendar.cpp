@@ -133,7 +133,10 @@ void CenterScene::yearChangedCallback(int oldYear, int newYear) {
 // The game plays on afterwards, and even behind these cards.
 void CenterScene::endGame(int newYear) {
     const GameCenter& center = getCenter();
-    showNotice(Msg::ConfirmCarryOver, Pausing::No, FollowUp::CarryStaffOver)->showBackButton(true);
+    auto* question = showNotice(Msg::ConfirmCarryOver, Pausing::No, FollowUp::CarryStaffOver);
+    question->showBackButton(true);
+    // Until its turn, or its back button would seem to belong to the cards above it.
+    question->setVisible(false);
     showNotice(Msg::EndingPlayOn, Pausing::No);
     showNotice(Language::load(Msg::EndingBeforeName) + center.getName() +
                    describeStars(center.getStarLevel()),

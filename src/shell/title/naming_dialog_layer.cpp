@@ -37,7 +37,8 @@ void NamingDialogLayer::init(SaveSlot slot, const std::string& defaultName) {
                      .tag = CancelButton,
                      .action = [this](MenuItem&) { onCancelButtonClickedCallback(); }});
 
-    field_ = getContent().addChild(TextField::create(20, kNameWidth), 0, NameField);
+    field_ =
+        getContent().addChild(TextField::create(20, kNameWidth, kSmallestNameSize), 0, NameField);
     field_->setColor(kBlack);
     field_->setPosition(kNameAt);
     field_->setString(defaultName);

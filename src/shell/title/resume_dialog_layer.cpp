@@ -10,7 +10,9 @@
 namespace kelvaro {
 namespace {
 
-constexpr Point kCursorFromItem{50, 10};
+constexpr Point kCursorFromOption{50, 10};
+// Past the end of the name plate.
+constexpr Point kCursorFromCard{112, 10};
 
 } // namespace
 
@@ -77,7 +79,8 @@ void ResumeDialogLayer::showOptions(bool isShown) {
 }
 
 void ResumeDialogLayer::pointAt(const Node& item) {
-    cursor_->setPosition(item.getPosition() + kCursorFromItem);
+    cursor_->setPosition(item.getPosition() +
+                         (item.getParent() == cards_ ? kCursorFromCard : kCursorFromOption));
 }
 
 bool ResumeDialogLayer::touchBegan(const Touch& touch) {

@@ -22,7 +22,8 @@ SaveCard::SaveCard(bool isAutomatic, Callback action) {
         addLabel(face, {.text = "Auto", .size = 11, .color = kWhite, .at = {-88, -23}});
     }
     addSprite(face, {.image = "name_plate.png", .at = {20, 4}});
-    name_ = face.addChild(ShadowLabel::create("", {.size = 16, .maxWidth = 160}));
+    name_ = face.addChild(
+        ShadowLabel::create("", {.size = 16, .maxWidth = 160, .minSize = kSmallestNameSize}));
     name_->setAnchor(anchor::kLeft);
     name_->setPosition({-60, 2});
 
