@@ -127,7 +127,7 @@ public:
                    const Rect& source, Tint tint) override {
         if (!encloses(texture.getBounds(), source)) {
             faults.push_back(fmt::format("a rectangle lies outside {}", texture.getName()));
-        } else if (!texture.isClear()) {
+        } else {
             images_.push_back({&texture, source, toScene.apply(target), tint.color});
         }
     }
