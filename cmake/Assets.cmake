@@ -13,9 +13,6 @@ add_custom_target(assets ALL)
 
 # Runs tools/pack/<packer>.py whenever a file in the given folders of content/ has changed.
 function(kelvaro_pack packer)
-    if(NOT EXISTS ${PACK_DIR}/${packer}.py)
-        return()
-    endif()
     list(TRANSFORM ARGN REPLACE ".+" "${CONTENT_DIR}/\\0/*" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${patterns})
     set(stamp ${PROJECT_BINARY_DIR}/${packer}.packed)
