@@ -13,6 +13,9 @@ constexpr long kMostFramesInADay = 30L * 300;
 constexpr int kMostWishesInARound = 100;
 /// No round begins in a game's last days, or it might close the cards of the ending unread.
 constexpr int kRestingDays = 16;
+/// The most that one purchase is hoped to add to the sales, and the time it needs to catch on.
+constexpr double kBestGain = 0.5;
+constexpr int kDaysToCatchOn = 4 * GameTime::kDaysPerMonth;
 
 /// What is left once the month's bills are put aside.
 int getSpareMoney(const GameWorld& world) {
@@ -108,7 +111,10 @@ void Autoplayer::spend() {
 
 std::optional<Wish> Autoplayer::chooseWish() const {
     Wishes wishes;
-    wishForStar(world_, wishes);
+    const bool isHoarding = world_.gameCenter->getStarLevel() == style_.lastStar;
+    if (!isHoarding) {
+        wishForStar(world_, wishes);
+    }
     if (style_.builds) {
         wishForBuildingParts(world_, wishes);
         wishForMachines(world_, wishes);
@@ -119,9 +125,20 @@ std::optional<Wish> Autoplayer::chooseWish() const {
         wishForDevelopments(world_, wishes);
         wishForInvestments(world_, wishes);
     }
+    std::erase_if(wishes, [&](const Wish& wish) {
+        return wish.cost > 0 && (isHoarding || !canPayBack(wish));
+    });
     const auto first =
         std::min_element(wishes.begin(), wishes.end(), std::mem_fn(&Wish::isMorePressingThan));
     return first != wishes.end() ? std::optional(*first) : std::nullopt;
+}
+
+// The score is the money at the end. Until the first month is settled there is nothing to judge by.
+bool Autoplayer::canPayBack(const Wish& wish) const {
+    const double dailySales = 1.0 * world_.gameCenter->getHighIncome() / GameTime::kDaysPerMonth;
+    const int earningDays =
+        kLastYear * GameTime::kDaysPerYear - getDay() - wish.furtherDays - kDaysToCatchOn;
+    return dailySales == 0 || wish.cost + wish.furtherCost <= kBestGain * dailySales * earningDays;
 }
 
 } // namespace kelvaro

@@ -28,6 +28,7 @@ private:
     void levelUpMachines();
     void spend();
     std::optional<Wish> chooseWish() const;
+    bool canPayBack(const Wish& wish) const;
 
     Harness& game_;
     Controls controls_;

@@ -17,6 +17,8 @@ the first slot of DIR, in place of whatever was there.
   --speed 1|2          the game speed, as in the settings (1)
   --style steady       make a round of the center every week (the default)
           casual       every five weeks
+          three-stars  every week, but buy nothing after the third star
+          four-stars   or after the fourth
           no-building  every week, but build nothing
           idle         only close the cards
 )";

@@ -30,10 +30,13 @@ void wishForDevelopments(const GameWorld& world, Wishes& wishes) {
             continue;
         }
         const double appeal = leadsToGoal(*source, findNextGoals(world)) ? kGoalAppeal : 1;
+        const auto* recipe = DBHelper::findDBData<DevelopDBValue>(source->nextDevelopId);
         wishes.push_back(
             {.name = "the recipe from " + source->englishName,
-             .cost = DBHelper::findDBData<DevelopDBValue>(source->nextDevelopId)->cost,
+             .cost = recipe->cost,
              .appeal = appeal * odds / 100,
+             .furtherDays = recipe->duration,
+             .furtherCost = DBHelper::findDBData<ArcadeGameDBValue>(source->nextDevelopId)->price,
              .fulfil = [team, source](Controls& controls) { controls.develop(team, *source); }});
     }
 }
@@ -47,6 +50,7 @@ void wishForInvestments(const GameWorld& world, Wishes& wishes) {
         wishes.push_back({.name = offer->englishName.str(),
                           .cost = offer->cost,
                           .appeal = kInvestmentAppeal,
+                          .furtherDays = offer->duration,
                           .fulfil = [offer](Controls& controls) { controls.invest(*offer); }});
     }
 }

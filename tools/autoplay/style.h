@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace kelvaro {
@@ -12,12 +13,16 @@ struct Style {
     bool builds = true;
     /// Whether it levels up, hires, develops and invests.
     bool manages = true;
+    /// From this star on it buys nothing more, and hoards what it earns.
+    std::optional<int> lastStar{};
 };
 
 /// The first is the one that the tables are tuned for.
-inline constexpr std::array<Style, 4> kStyles{{
+inline constexpr std::array<Style, 6> kStyles{{
     {.name = "steady", .daysBetweenRounds = 8},
     {.name = "casual", .daysBetweenRounds = 40},
+    {.name = "three-stars", .daysBetweenRounds = 8, .lastStar = 3},
+    {.name = "four-stars", .daysBetweenRounds = 8, .lastStar = 4},
     {.name = "no-building", .daysBetweenRounds = 8, .builds = false},
     {.name = "idle", .daysBetweenRounds = 40, .builds = false, .manages = false},
 }};

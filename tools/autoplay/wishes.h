@@ -17,6 +17,9 @@ struct Wish {
     int cost = 0;
     /// A wish of twice the appeal is as pressing as one of half the cost.
     double appeal = 1;
+    /// What it takes after the purchase, before anything is earned by it.
+    int furtherDays = 0;
+    int furtherCost = 0;
     std::function<void(Controls&)> fulfil;
 
     bool isMorePressingThan(const Wish& other) const {

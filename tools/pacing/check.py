@@ -48,20 +48,28 @@ def casual_goals(years: list[Year]) -> Goals:
     }
 
 
+def hoarder_goals(years: list[Year]) -> Goals:
+    return {"the center earns its keep": years[-1].money > years[-2].money}
+
+
 def builds_nothing_goals(years: list[Year]) -> Goals:
     return {
         "no star comes": year_of_star(years, 1) == NEVER,
         "there is always money to begin with": all(year.money > 0 for year in years),
-        "the center earns its keep": years[-1].money > years[-2].money,
-    }
+    } | hoarder_goals(years)
 
 
 GOALS = {
     "steady": steady_goals,
     "casual": casual_goals,
+    "three-stars": hoarder_goals,
+    "four-stars": hoarder_goals,
     "no-building": builds_nothing_goals,
     "idle": builds_nothing_goals,
 }
+
+# Growing wins: over the same seeds, the steady player ends with at least this many times the money.
+STEADY_LEADS = {"three-stars": 2, "four-stars": 1.5, "no-building": 4}
 
 
 def find_misses(table: str, style: str) -> list[str]:
@@ -69,6 +77,10 @@ def find_misses(table: str, style: str) -> list[str]:
     if len(years) != YEARS:
         return [f"the game lasts {YEARS} years"]
     return [goal for goal, is_met in GOALS[style](years).items() if not is_met]
+
+
+def mean_score(tables: list[str]) -> float:
+    return mean(parse(table)[-1].money for table in tables)
 
 
 def main() -> int:
@@ -80,17 +92,24 @@ def main() -> int:
     parser.add_argument("--jobs", type=int, default=4, help="how many at once")
     args = parser.parse_args()
 
-    def play_seed(seed: int) -> str:
-        return play(args.program, "--seed", str(seed), "--style", args.style, "--speed", args.speed)
-
     seeds = range(1, args.seeds + 1)
+
+    def play_seeds(style: str) -> list[str]:
+        options = ("--style", style, "--speed", args.speed)
+        with ThreadPoolExecutor(args.jobs) as pool:
+            return list(pool.map(lambda seed: play(args.program, "--seed", str(seed), *options), seeds))
+
+    tables = play_seeds(args.style)
     has_missed = False
-    with ThreadPoolExecutor(args.jobs) as pool:
-        for seed, table in zip(seeds, pool.map(play_seed, seeds)):
-            print(f"Seed {seed}\n{table}")
-            for goal in find_misses(table, args.style):
-                print(f"Seed {seed} misses: {goal}")
-                has_missed = True
+    for seed, table in zip(seeds, tables):
+        print(f"Seed {seed}\n{table}")
+        for goal in find_misses(table, args.style):
+            print(f"Seed {seed} misses: {goal}")
+            has_missed = True
+    if needed := STEADY_LEADS.get(args.style):
+        lead = mean_score(play_seeds("steady")) / mean_score(tables)
+        print(f"The steady player ends with {lead:.2f} times as much, and needs {needed}")
+        has_missed |= lead < needed
     return int(has_missed)
 
 
