@@ -64,6 +64,19 @@ TEST_P(View, TheBuildingStartsCentredAndEveryCellCanBeReached) {
     }
 }
 
+using Panning = QuietPlayFixture;
+
+TEST_F(Panning, ADragRightAfterAnotherIsNotUndoneByItsGlide) {
+    const Node& cell = *center().getGrid(2, 8);
+    const float before = cell.getSceneBox().x;
+
+    player().drag({160, 300}, {140, 300});
+    player().drag({160, 300}, {140, 300});
+    game().wait(1);
+
+    EXPECT_EQ(cell.getSceneBox().x, before - 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, View, testing::Combine(testing::Bool(), testing::Bool()));
 
 } // namespace

@@ -71,6 +71,8 @@ bool ScrollLayer::touchBegan(const Touch& touch) {
     if (!canTouch_) {
         return false;
     }
+    // A glide that is still under way would undo the start of the drag.
+    container_->stopAllActions();
     touches_.push_back(touch);
     if (touches_.size() == 2) {
         beginPinch();
