@@ -18,14 +18,6 @@
 #include <fstream>
 #include <sstream>
 
-// The sanitizers are to end the program by a signal, which can still tell how it came about.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "abort_on_error=1";
-}
-extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() {
-    return "abort_on_error=1:print_stacktrace=1";
-}
-
 namespace kelvaro {
 namespace {
 
