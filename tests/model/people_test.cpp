@@ -35,6 +35,30 @@ protected:
     static void weigh(Game* machine, int weight) {
         machine->popular = weight - 5 + (machine->col - 4);
     }
+
+    /// Takes a liked machine away from a visitor at each frame of a play, and one frame more:
+    /// nothing may come of the play after that, and the visitor must go on.
+    void expectNothingFromAMachineTakenAway(const std::function<void(Game*)>& takeAway) {
+        for (int frame = 0; frame <= kFramesPerDay + 1; ++frame) {
+            startOver();
+            const Ref<Game> machine = putMachine(Blaster, 2, 6);
+            const Client* client = invite(Student);
+            ASSERT_TRUE(stepUntil(client, State::AtTarget));
+            step(frame);
+            const int sales = center->getMonthlySales();
+            const int fever = center->getFever();
+            const int plays = machine->levelUpPlays;
+            takeAway(machine);
+            // One that was on its way there may arrive first.
+            step(2);
+            EXPECT_LT(machine->indexClientQueue(client), 0) << frame;
+            EXPECT_NE(client->getState(), State::AtTarget) << frame;
+            step(kFramesPerDay);
+            EXPECT_EQ(center->getMonthlySales(), sales) << frame;
+            EXPECT_EQ(center->getFever(), fever) << frame;
+            EXPECT_EQ(machine->levelUpPlays, plays) << frame;
+        }
+    }
 };
 
 TEST_F(Visitors, ChooseByWeightWithTheFirstMachineOneShort) {
@@ -122,6 +146,17 @@ TEST_F(Visitors, DoNotPayForAMachineThatWasSwappedUnderThem) {
     EXPECT_EQ(center->getMonthlySales(), 0);
 }
 
+TEST_F(Visitors, EarnNothingFromAMachineRemovedUnderThem) {
+    expectNothingFromAMachineTakenAway(
+        [this](const Game* machine) { center->removeCenterObject(2, machine->col, false); });
+}
+
+TEST_F(Visitors, EarnNothingFromAMachineMovedAwayFromThem) {
+    expectNothingFromAMachineTakenAway([this](Game* machine) {
+        ASSERT_EQ(center->moveCenterObject(machine, 2, 11), GameCenter::MoveResult::Moved);
+    });
+}
+
 TEST_F(Visitors, WalkOutAtClosingTimeWhileTheCalendarWaits) {
     putMachine(Blocks, 3, 5);
     const Client* client = invite(Student);
@@ -158,12 +193,20 @@ TEST_F(StaffMembers, RefillTheirOwnFloorsAndLevelUpByIt) {
 }
 
 TEST_F(StaffMembers, LearnNothingFromAMachineThatIsGone) {
-    putMachine(Blocks, 2, 6)->playsLeft = 3;
-    const Staff* staff = hire(Sam);
-    ASSERT_TRUE(stepUntil(staff, State::AtTarget));
-    center->removeCenterObject(2, 6, false);
-    ASSERT_TRUE(stepUntil(staff, State::Walking));
-    EXPECT_EQ(staff->repairExp, 0);
+    const std::function<void(Game*)> takeAways[] = {
+        [this](const Game*) { center->removeCenterObject(2, 6, false); },
+        [this](Game* machine) { center->moveCenterObject(machine, 2, 11); }};
+    for (const auto& takeAway : takeAways) {
+        startOver();
+        const Ref<Game> machine = putMachine(Blocks, 2, 6);
+        machine->playsLeft = 3;
+        const Staff* staff = hire(Sam);
+        ASSERT_TRUE(stepUntil(staff, State::AtTarget));
+        takeAway(machine);
+        ASSERT_TRUE(stepUntil(staff, State::Walking));
+        EXPECT_EQ(staff->repairExp, 0);
+        EXPECT_EQ(machine->playsLeft, 3);
+    }
 }
 
 TEST_F(StaffMembers, GetABonusOnlyForAStepUp) {

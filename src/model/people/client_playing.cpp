@@ -37,19 +37,21 @@ bool Client::performAction(float dt) {
         actionTimer_ = 0;
         return true;
     }
-    if (game && mustWaitAt(*game)) {
+    // Taken away or moved elsewhere: nothing comes of the time spent at it.
+    const bool isGone = game && !isAt(*game);
+    if (!isGone && game && mustWaitAt(*game)) {
         actionTimer_ = 0;
         return false;
     }
 
-    if (actionTimer_ >= GameTime::getGameSpeed()) {
+    if (actionTimer_ >= GameTime::getGameSpeed() && !isGone) {
         finishPlaying(game);
     } else if (!center_->getIsOpen()) {
         stepAwayFrom(game);
         remainingVisits_ = 0;
     } else if (!game) {
         return true;
-    } else if (!isPlayable(*game)) {
+    } else if (isGone || !isPlayable(*game)) {
         stepAwayFrom(game);
         actionTimer_ = 0;
     } else {
@@ -70,7 +72,7 @@ bool Client::mustWaitAt(Game& game) {
 }
 
 bool Client::isPlayable(const Game& game) {
-    return game.isPlaced() && game.state == Game::State::Open && !game.isClosing();
+    return game.state == Game::State::Open && !game.isClosing();
 }
 
 void Client::startPlaying(const Game& game) {

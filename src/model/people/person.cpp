@@ -229,6 +229,12 @@ Game* Person::getTargetGame() const {
     return target && target->getKind() == ObjectKind::Game ? static_cast<Game*>(target) : nullptr;
 }
 
+bool Person::isAt(const Game& machine) const {
+    const Grid cell = getCell();
+    const CenterGrid* grid = center_->getGrid(cell.row, cell.col);
+    return grid && grid->game.get() == &machine;
+}
+
 void Person::startWalking() {
     setAnimation(State::Walking);
     state_ = State::Walking;

@@ -96,6 +96,9 @@ protected:
     CenterObject* getTarget() const;
     /// Null when the first target is no machine.
     Game* getTargetGame() const;
+    /// Whether the machine still stands on the cell under the person: not when it was removed or
+    /// moved elsewhere, even if another has been built there since.
+    bool isAt(const Game& machine) const;
     void startWalking();
     void setAnimation(State state);
     void hideEffect();

@@ -200,7 +200,7 @@ bool Staff::performAction(float dt) {
     Game* game = getTargetGame();
     if (actionTimer_ >= GameTime::getGameSpeed()) {
         hideEffect();
-        if (game && game->isPlaced() && game->playsLeft < game->maxPlays) {
+        if (game && isAt(*game) && game->playsLeft < game->maxPlays) {
             refill(*game);
         }
     } else if (targets_.empty() || effect_->isRunningAction(kToolsAction)) {
