@@ -234,6 +234,24 @@ TEST_F(BuildModeTest, TheBridgeEndsBuildModeAndLeavesTheCatalogue) {
     EXPECT_FALSE(findLabel("Bridge"));
 }
 
+TEST_F(BuildModeTest, TheFirstBridgePutsOutTheBuildBadge) {
+    for (DBValueSaveData& item : progression().items) {
+        item.isNew = false;
+    }
+    progression().isBridgeOpened = true;
+    center().setMoney(600'000);
+    pick("Bridge", BuildDialogLayer::SPECIALS);
+    player().confirmCell(kFloorUpstairs);
+    ASSERT_TRUE(progression().isBridgeBuilt);
+    player().pressMenuButton();
+    const auto items = findVisible<MenuItem>(*screen().menuLayer);
+    const auto build = std::find_if(items.begin(), items.end(), [](const MenuItem* item) {
+        return item->getTag() == MenuLayer::Build;
+    });
+    ASSERT_NE(build, items.end());
+    EXPECT_EQ(countPictures(**build, "new.png"), 0);
+}
+
 TEST_F(BuildModeTest, AnAwaitedMachineBringsItsSpecialVisitor) {
     DBHelper::findDBData<ClientDBValue>(Client::kFirstSpecialId)->likes[0].target = kTotRocket;
     pickMachine(kTotRocket);

@@ -108,7 +108,6 @@ void CenterScene::buildOn(const CenterGrid& cell) {
     chargeForBuildAction();
     recordBuilt(*placingObject_);
     if (placingObject_->getKind() == CenterObject::Kind::Bridge) {
-        getProgression().isBridgeBuilt = true;
         bridgeMessagePending_ = true;
         leaveBuildMode();
     } else {
@@ -138,6 +137,10 @@ void CenterScene::recordBuilt(const CenterObject& object) {
         registry.buyNewItem(ItemType::Game, object.id, true);
         center.addFever(1);
         getPeople().openSpecialChara(object.id);
+    }
+    if (object.getKind() == CenterObject::Kind::Bridge) {
+        // Before the badge is reckoned: a bridge that stands is nothing new.
+        registry.isBridgeBuilt = true;
     }
     registry.hasNewBuild = registry.checkHasNewBuild();
     unreachableHintPending_ |= !center.checkCenterObjectCanReach(&object);
