@@ -106,6 +106,18 @@ TEST_F(TitleTest, CardsShowTheirHeadersAndTheCursorMarksTheLaterSave) {
     EXPECT_FALSE(isTextShown("$"));
 }
 
+TEST_F(TitleTest, ATouchThatClosesTheOptionsLeavesTheCursorAtTheCardUnderIt) {
+    writeHeader(kAutomatic);
+    writeHeader(kManual, {"Pixel Pit", 2, 1, 1, 0});
+    openSlots();
+    tapButton(ManualCard);
+    ASSERT_TRUE(isTextShown(Msg::Continue));
+    tapButton(AutomaticCard);
+    EXPECT_FALSE(isTextShown(Msg::Continue));
+    EXPECT_TRUE(isCursorAt(AutomaticCard));
+    EXPECT_TRUE(findTop<ResumeDialogLayer>());
+}
+
 TEST_F(TitleTest, ANameWithNoEndIsReadNoFurtherThanItsFieldAndFitsItsCard) {
     dataDirectory.write(kManual.getName(), std::string(sizeof(SaveHeader), 'W'));
     openSlots();

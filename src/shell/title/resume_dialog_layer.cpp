@@ -100,11 +100,12 @@ void ResumeDialogLayer::updateCursorPosition(Point inScene) {
     }
 }
 
-void ResumeDialogLayer::touchEnded(const Touch& /*touch*/) {
+void ResumeDialogLayer::touchEnded(const Touch& touch) {
     // The menu hears of the release next, and still fires the option that was under the finger.
     if (options_->isVisible()) {
         showOptions(false);
     }
+    updateCursorPosition(touch.location);
 }
 
 void ResumeDialogLayer::resumeAutoSaveCallback() {
